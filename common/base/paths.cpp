@@ -1,0 +1,96 @@
+#include "common/base/paths.h"
+
+#include <algorithm>
+
+#include "common/base/text.h"
+
+namespace orvelta {
+namespace {
+
+constexpr auto npos = std::wstring_view::npos;
+
+// Windows opens the device for these names, in any folder and with any extension.
+bool IsDeviceName(std::wstring_view name) {
+    const std::wstring stem = ToUpper(Trim(name.substr(0, name.find(L'.'))));
+    const bool port = stem.size() == 4 && (stem.starts_with(L"COM") || stem.starts_with(L"LPT")) &&
+                      stem[3] >= L'1' && stem[3] <= L'9';
+    return port || stem == L"CON" || stem == L"PRN" || stem == L"AUX" || stem == L"NUL";
+}
+
+std::wstring Shorten(std::wstring_view text, std::wstring_view separator, size_t maximum, bool keepFirst) {
+    const TextList parts = Split(text, separator);
+    if (parts.size() <= maximum + 1) {
+        return std::wstring(text);
+    }
+    const std::wstring end = Concat(L"...", separator, parts.back());
+    return keepFirst ? Concat(parts.front(), separator, end) : end;
+}
+
+}  // namespace
+
+PathParts SplitPath(std::wstring_view path) {
+    PathParts parts;
+    if (path.size() >= 2 && path[1] == L':') {
+        parts.drive = path.substr(0, 2);
+        path.remove_prefix(2);
+    }
+
+    const size_t slash = path.rfind(L'\\');
+    const size_t nameStart = slash == npos ? 0 : slash + 1;
+    parts.folder = path.substr(0, nameStart);
+    const std::wstring_view name = path.substr(nameStart);
+
+    const size_t dot = name.rfind(L'.');
+    parts.baseName = name.substr(0, dot);
+    if (dot != npos && dot + 1 < name.size()) {
+        parts.extension = name.substr(dot);
+    }
+    if (parts.extension.empty() && parts.baseName.find(L'.') == npos) {
+        parts.folder += parts.baseName;
+        parts.baseName.clear();
+    }
+    return parts;
+}
+
+std::wstring ExtractFileName(std::wstring_view path) {
+    const PathParts parts = SplitPath(path);
+    return parts.baseName + parts.extension;
+}
+
+std::wstring ExtractFolderPath(std::wstring_view path) {
+    const PathParts parts = SplitPath(path);
+    return AddBackslash(parts.drive + parts.folder);
+}
+
+std::wstring GetFileName(std::wstring_view path) {
+    const size_t slash = path.rfind(L'\\');
+    return slash == npos ? std::wstring() : std::wstring(path.substr(slash + 1));
+}
+
+std::wstring GetParentFolder(std::wstring_view path) {
+    const size_t slash = path.rfind(L'\\');
+    return slash == npos ? std::wstring() : std::wstring(path.substr(0, slash + 1));
+}
+
+std::wstring AddBackslash(std::wstring_view text) {
+    return text.empty() || text.ends_with(L'\\') ? std::wstring(text) : Concat(text, L'\\');
+}
+
+std::wstring RemoveBackslash(std::wstring_view text) {
+    return std::wstring(text.substr(0, text.size() - (text.ends_with(L'\\') ? 1 : 0)));
+}
+
+bool IsPlainFileName(std::wstring_view name) {
+    return !name.empty() && name != L"." && name != L".." && name.find_first_of(L"\\/:*?\"<>|") == npos &&
+           std::ranges::none_of(name, [](wchar_t c) { return c < L' '; }) && !IsDeviceName(name);
+}
+
+std::wstring ShortenPath(std::wstring_view path, size_t maximum, bool keepFirst) {
+    return Shorten(RemoveBackslash(path), L"\\", maximum, keepFirst);
+}
+
+std::wstring ShortenUrl(std::wstring_view address, size_t maximum, bool keepFirst) {
+    return Shorten(address, L"/", maximum, keepFirst);
+}
+
+}  // namespace orvelta

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/base/text.h"
+
+namespace orvelta {
+
+// A file that is not a folder.
+bool FileExists(const std::wstring& path);
+bool FolderExists(const std::wstring& path);
+bool CanOpenFile(const std::wstring& path);
+
+// The path made absolute against the current folder; empty for an empty path.
+std::wstring GetAbsolutePath(const std::wstring& path);
+
+// Empty when the file cannot be read or is larger than `maximumSize`.
+[[nodiscard]] std::optional<std::string> ReadFileBytes(const std::wstring& path,
+                                                       std::uint32_t maximumSize = 256 * 1024 * 1024);
+
+// The whole of an ANSI text file; the empty text on any error.
+std::wstring GetFile(const std::wstring& path);
+
+// Replaces the file only once the new content is complete.
+[[nodiscard]] bool WriteFileBytes(const std::wstring& path, std::string_view bytes);
+
+// True when the file is gone afterwards, also when it never was there.
+[[nodiscard]] bool RemoveFile(const std::wstring& path);
+
+// Creates the folder and every missing folder above it.
+[[nodiscard]] bool CreateFolders(const std::wstring& folder);
+
+// ANSI text files with one entry a line.
+[[nodiscard]] bool LoadListFromFile(const std::wstring& path, TextList& list);
+[[nodiscard]] bool SaveListToFile(const std::wstring& path, const TextList& list, bool append);
+
+}  // namespace orvelta
