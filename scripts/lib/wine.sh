@@ -1,0 +1,19 @@
+# shellcheck shell=bash
+# What every Wine prefix of this project has in common. WINEPREFIX names the prefix.
+
+export WINEDEBUG=${WINEDEBUG:--all}
+# No offers to download .NET or a browser engine, no entries in the Linux menus, no waiting crash dialog.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe="
+
+create_prefix() {
+    mkdir -p "$WINEPREFIX"
+    env -u DISPLAY wineboot --init
+    # Without its own copy of the fonts, a prefix draws Tahoma with a wider substitute.
+    cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+}
+
+# Ends the programs of this prefix and no others, and returns once the registry is on disk.
+stop_prefix() {
+    wineserver --kill || true
+    wineserver --wait
+}
