@@ -1,0 +1,86 @@
+#include "common/system/shell.h"
+
+#include <shellapi.h>
+
+#include "common/base/paths.h"
+#include "common/base/text.h"
+#include "common/system/api_values.h"
+#include "common/system/files.h"
+
+namespace orvelta {
+namespace {
+
+std::optional<KernelHandle> Execute(const std::wstring& verb, const std::wstring& file,
+                                    const std::wstring& parameters, const std::wstring& folder, int show,
+                                    HWND owner) {
+    if (Unquoted(file).empty()) {
+        SetLastError(ERROR_FILE_NOT_FOUND);  // The shell would open the current folder.
+        return std::nullopt;
+    }
+    // Without NOASYNC the request is lost when our program ends right after it.
+    SHELLEXECUTEINFOW request{
+        .cbSize = sizeof request,
+        .fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOCLOSEPROCESS,
+        .hwnd = owner,
+        .lpVerb = PointerOrNull(verb),
+        .lpFile = file.c_str(),
+        .lpParameters = PointerOrNull(parameters),
+        .lpDirectory = PointerOrNull(folder),
+        .nShow = show,
+    };
+    if (!ShellExecuteExW(&request)) {
+        return std::nullopt;
+    }
+    return KernelHandle(request.hProcess);
+}
+
+// Beside * and ?, the file system reads <, > and " as wildcards, and a NUL would begin a second path.
+bool NamesOneEntry(std::wstring_view path) {
+    using namespace std::string_view_literals;
+    return !path.empty() && path.find_first_of(L"*?<>\"\0"sv) == path.npos;
+}
+
+bool Exists(const std::wstring& path) {
+    return FileExists(path) || FolderExists(path);
+}
+
+}  // namespace
+
+bool ShellOpen(const std::wstring& file, const std::wstring& parameters, const std::wstring& folder, int show,
+               HWND owner) {
+    return ShellStart(file, parameters, folder, show, owner).has_value();
+}
+
+std::optional<KernelHandle> ShellStart(const std::wstring& file, const std::wstring& parameters,
+                                       const std::wstring& folder, int show, HWND owner) {
+    return Execute(L"", file, parameters, folder, show, owner);
+}
+
+bool ShellExecuteFile(const std::wstring& file, int show, const std::wstring& parameters,
+                      const std::wstring& folder, const std::wstring& verb, HWND owner) {
+    if (parameters.empty() && folder.empty()) {
+        show = SW_SHOWNORMAL;
+    } else if (ContainsNoCase(file, L".exe")) {
+        show = SW_HIDE;
+    }
+    return Execute(verb, file, parameters, folder, show, owner).has_value();
+}
+
+bool RecycleFile(const std::wstring& path, Progress progress) {
+    // The shell deletes a relative path for good, even when asked to allow undoing.
+    const std::wstring absolute = RemoveBackslash(GetAbsolutePath(path));
+    if (!NamesOneEntry(path) || absolute.ends_with(L':') || !Exists(absolute)) {
+        return false;
+    }
+    const std::wstring list = absolute + L'\0';
+    SHFILEOPSTRUCTW operation{
+        .wFunc = FO_DELETE,
+        .pFrom = list.c_str(),
+        .fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_WANTNUKEWARNING | FOF_NOERRORUI,
+    };
+    operation.fFlags |= progress == Progress::Shown ? FOF_SIMPLEPROGRESS : FOF_SILENT;
+    // The result is 0 after a cancel as well.
+    return SHFileOperationW(&operation) == 0 && !Exists(absolute);
+}
+
+}  // namespace orvelta
