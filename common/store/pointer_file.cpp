@@ -1,0 +1,44 @@
+#include "common/store/pointer_file.h"
+
+#include "common/base/text.h"
+#include "common/store/store_keys.h"
+#include "common/system/code_page.h"
+#include "common/system/files.h"
+#include "common/system/installation.h"
+
+namespace orvelta {
+
+std::wstring GetScratchPointerPath() {
+    return InstalledFile(MacroCaption(kScratchMacro));
+}
+
+std::wstring MacroCaption(std::wstring_view name) {
+    return Concat(name, kPointerExtension);
+}
+
+bool IsPointerPath(std::wstring_view path) {
+    return EndsWithNoCase(path, kPointerExtension) && path.find(L'\0') == path.npos;
+}
+
+bool FitsPointerFile(std::wstring_view name) {
+    return IsUsableName(name) && Trim(name) == name && ToAnsi(name);
+}
+
+std::optional<std::wstring> ReadPointerFile(const std::wstring& path) {
+    constexpr std::uint32_t kLargestPointerFile = 4096;
+    std::wstring name = Trim(FromAnsi(ReadFileBytes(path, kLargestPointerFile).value_or("")));
+    if (!IsUsableName(name)) {
+        return std::nullopt;
+    }
+    return name;
+}
+
+bool WritePointerFile(const std::wstring& path, const std::wstring& name) {
+    return IsPointerPath(path) && FitsPointerFile(name) && WriteFileBytes(path, ToAnsi(name).value_or(""));
+}
+
+bool DeletePointerFile(const std::wstring& path) {
+    return IsPointerPath(path) && RemoveFile(path);
+}
+
+}  // namespace orvelta

@@ -1,0 +1,289 @@
+#include "common/store/stored_macro.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <limits>
+#include <map>
+#include <tuple>
+
+#include "common/base/text_list.h"
+#include "common/system/registry.h"
+
+namespace orvelta {
+namespace {
+
+// An item is one value, named by its id, in each of nine sub keys: these eight and "Skip".
+struct Field {
+    const wchar_t* subKey;
+    std::wstring MacroItem::*member;
+};
+constexpr std::array kFields{
+    Field{L"Module", &MacroItem::module},   Field{L"File", &MacroItem::file},
+    Field{L"Command", &MacroItem::command}, Field{L"Target", &MacroItem::target},
+    Field{L"Window", &MacroItem::window},   Field{L"Delay", &MacroItem::delay},
+    Field{L"Wait", &MacroItem::wait},       Field{L"Overwrite", &MacroItem::overwrite},
+};
+constexpr const wchar_t* kModuleKey = kFields.front().subKey;
+constexpr const wchar_t* kSkipKey = L"Skip";
+constexpr std::wstring_view kIdPrefix = L"Apps";
+
+// In the order of MacroValue.
+constexpr std::array kValueNames{L"Name",     L"Path",         L"AppsCounter", L"Alert",   L"Information",
+                                 L"Message",  L"Confirmation", L"InfoWin",     L"RunLess", L"Start",
+                                 L"Favorite", L"HotKey",       L"Scheduled",   L"Mask"};
+static_assert(kValueNames.size() == static_cast<size_t>(MacroValue::Mask) + 1);
+
+const wchar_t* NameOf(MacroValue value) {
+    return kValueNames.at(static_cast<size_t>(value));
+}
+
+// Larger numbers are junk, and counting on from them could overflow.
+constexpr std::int64_t kHighestNumber = std::numeric_limits<std::int64_t>::max() / 2;
+
+std::int64_t UsableNumber(std::optional<std::int64_t> number) {
+    return number && *number > 0 && *number <= kHighestNumber ? *number : 0;
+}
+
+std::wstring ItemId(std::int64_t number) {
+    return Concat(kIdPrefix, std::to_wstring(number));
+}
+
+// Finds the item that a value belongs to. The sub keys almost always list the same names in the same order,
+// so the index by name is built only when one does not.
+class ItemsById {
+public:
+    explicit ItemsById(std::vector<MacroItem>& items) : items_(items) {}
+
+    MacroItem* Find(const std::wstring& id, size_t likelyPosition) {
+        if (likelyPosition < items_.size() && items_[likelyPosition].id == id) {
+            return &items_[likelyPosition];
+        }
+        if (index_.empty()) {
+            for (MacroItem& item : items_) {
+                index_[ToLower(item.id)] = &item;
+            }
+        }
+        const auto found = index_.find(ToLower(id));
+        return found == index_.end() ? nullptr : found->second;
+    }
+
+private:
+    std::vector<MacroItem>& items_;
+    std::map<std::wstring, MacroItem*> index_;
+};
+
+// Ids without a number keep their order, after all others.
+std::vector<MacroItem> SortedByNumber(std::vector<MacroItem> items) {
+    std::vector<std::pair<std::int64_t, size_t>> order;
+    order.reserve(items.size());
+    for (const MacroItem& item : items) {
+        order.emplace_back(
+            NumberInName(item.id, kIdPrefix).value_or(std::numeric_limits<std::int64_t>::max()),
+            order.size());
+    }
+    std::ranges::sort(order);
+
+    std::vector<MacroItem> sorted;
+    sorted.reserve(items.size());
+    for (const auto& [number, position] : order) {
+        sorted.push_back(std::move(items[position]));
+    }
+    return sorted;
+}
+
+template <typename Text>
+std::vector<RegValue> ValuesOf(std::span<const MacroItem> items, Text text) {
+    std::vector<RegValue> values;
+    values.reserve(items.size());
+    for (const MacroItem& item : items) {
+        values.push_back({item.id, std::invoke(text, item)});
+    }
+    return values;
+}
+
+}  // namespace
+
+TextList ListMacroNames() {
+    TextList names;
+    ListRegSubKeys(HKEY_CURRENT_USER, kMacrosKey, names);
+    return names;
+}
+
+StoredMacro::StoredMacro(std::wstring name, Hive hive)
+    : name_(std::move(name)), root_(RootOf(hive)), key_(NamedKey(kMacrosKey, name_)) {}
+
+bool StoredMacro::Exists() const {
+    return key_ && RegKeyExists(root_, *key_);
+}
+
+bool StoredMacro::Erase() const {
+    return key_ && DeleteRegKeyTree(root_, *key_);
+}
+
+std::wstring StoredMacro::Read(MacroValue value) const {
+    return key_ ? ReadRegString(root_, *key_, NameOf(value)) : L"";
+}
+
+bool StoredMacro::ReadFlag(MacroValue value) const {
+    return Read(value) == keyword::kFlagSet;
+}
+
+bool StoredMacro::Write(MacroValue value, const std::wstring& text) const {
+    return key_ && WriteRegString(root_, *key_, NameOf(value), text);
+}
+
+bool StoredMacro::WriteFlag(MacroValue value, bool set) const {
+    return Write(value, set ? keyword::kFlagSet : keyword::kFlagClear);
+}
+
+bool StoredMacro::Delete(MacroValue value) const {
+    return key_ && DeleteRegValue(root_, *key_, NameOf(value));
+}
+
+bool StoredMacro::CopyValuesFrom(const StoredMacro& source, std::initializer_list<MacroValue> values) const {
+    return std::ranges::all_of(values, [&](MacroValue value) {
+        const std::wstring text = source.Read(value);
+        return text.empty() || Write(value, text);
+    });
+}
+
+std::vector<MacroItem> StoredMacro::ReadItems() const {
+    if (!key_) {
+        return {};
+    }
+    std::vector<MacroItem> items;
+    for (RegValue& value : EnumRegValues(root_, FieldKey(kModuleKey))) {
+        items.push_back({std::move(value.name), std::move(value.text), {}, {}, {}, {}, {}, {}, {}});
+    }
+
+    ItemsById byId(items);
+    const auto join = [&](const wchar_t* subKey, const auto& assign) {
+        size_t position = 0;
+        for (RegValue& value : EnumRegValues(root_, FieldKey(subKey))) {
+            if (MacroItem* item = byId.Find(value.name, position++)) {
+                assign(*item, value.text);
+            }
+        }
+    };
+    for (const Field& field : std::span(kFields).subspan(1)) {
+        join(field.subKey,
+             [&](MacroItem& item, std::wstring& text) { item.*field.member = std::move(text); });
+    }
+    join(kSkipKey, [](MacroItem& item, const std::wstring& text) { item.skip = text == keyword::kSkip; });
+    return SortedByNumber(std::move(items));
+}
+
+std::optional<MacroItem> StoredMacro::ReadItem(const std::wstring& id) const {
+    if (!key_ || !FindRegString(root_, FieldKey(kModuleKey), id)) {
+        return std::nullopt;
+    }
+    MacroItem item{.id = id, .skip = ReadRegString(root_, FieldKey(kSkipKey), id) == keyword::kSkip};
+    for (const Field& field : kFields) {
+        item.*field.member = ReadRegString(root_, FieldKey(field.subKey), id);
+    }
+    return item;
+}
+
+bool StoredMacro::AddItem(const MacroItem& item) const {
+    return AppendItems({&item, 1}, 0);
+}
+
+bool StoredMacro::AddItems(std::span<const MacroItem> items) const {
+    return AppendItems(items, 1);
+}
+
+bool StoredMacro::OverwriteItem(const MacroItem& item) const {
+    const std::optional<MacroItem> old = ReadItem(item.id);
+    if (!old) {
+        return false;
+    }
+    if (WriteFields({&item, 1})) {
+        return true;
+    }
+    WriteFields({&*old, 1});
+    return false;
+}
+
+bool StoredMacro::RemoveItem(const std::wstring& id) const {
+    // An item exists as long as its Module value does, so that goes first and alone decides.
+    if (!key_ || !DeleteRegValue(root_, FieldKey(kModuleKey), id)) {
+        return false;
+    }
+    for (const Field& field : std::span(kFields).subspan(1)) {
+        std::ignore = DeleteRegValue(root_, FieldKey(field.subKey), id);
+    }
+    std::ignore = DeleteRegValue(root_, FieldKey(kSkipKey), id);
+    return true;
+}
+
+bool StoredMacro::WriteSkipMarks(std::span<const MacroItem> items) const {
+    const auto mark = [](const MacroItem& item) { return item.skip ? keyword::kSkip : L""; };
+    return key_ && (items.empty() || WriteRegStrings(root_, FieldKey(kSkipKey), ValuesOf(items, mark)));
+}
+
+bool StoredMacro::ReplaceItems(std::span<const MacroItem> items, int firstNumber) const {
+    if (!key_) {
+        return false;
+    }
+    std::vector<MacroItem> numbered(items.begin(), items.end());
+    for (MacroItem& item : numbered) {
+        item.id = ItemId(firstNumber++);
+    }
+    // Overwriting in place would not do: the values must also be created in the new order.
+    const std::vector<MacroItem> old = ReadItems();
+    if (EraseItems() && WriteItems(numbered)) {
+        return true;
+    }
+    EraseItems();
+    WriteItems(old);
+    return false;
+}
+
+std::wstring StoredMacro::FieldKey(const wchar_t* subKey) const {
+    return Concat(key_.value(), L'\\', subKey);
+}
+
+bool StoredMacro::AppendItems(std::span<const MacroItem> items, int counterGap) const {
+    if (!key_) {
+        return false;
+    }
+    TextList usedIds;
+    ListRegValueNames(root_, FieldKey(kModuleKey), usedIds);
+    std::int64_t number = UsableNumber(ParseNumber(Read(MacroValue::AppsCounter)));
+    for (const std::wstring& id : usedIds) {
+        number = std::max(number, UsableNumber(NumberInName(id, kIdPrefix)));
+    }
+
+    std::vector<MacroItem> added(items.begin(), items.end());
+    for (MacroItem& item : added) {
+        do {
+            item.id = ItemId(++number);
+        } while (FindListItem(usedIds, item.id));
+    }
+    if (WriteItems(added) && Write(MacroValue::AppsCounter, std::to_wstring(number + counterGap))) {
+        return true;
+    }
+    for (const MacroItem& item : added) {
+        std::ignore = RemoveItem(item.id);
+    }
+    return false;
+}
+
+// Module goes last, so that a runner reading meanwhile never finds a new item without its other fields.
+bool StoredMacro::WriteFields(std::span<const MacroItem> items) const {
+    return items.empty() || std::all_of(kFields.rbegin(), kFields.rend(), [&](const Field& field) {
+               return WriteRegStrings(root_, FieldKey(field.subKey), ValuesOf(items, field.member));
+           });
+}
+
+bool StoredMacro::WriteItems(std::span<const MacroItem> items) const {
+    return WriteSkipMarks(items) && WriteFields(items);
+}
+
+bool StoredMacro::EraseItems() const {
+    const auto erase = [this](const wchar_t* subKey) { return DeleteRegKeyTree(root_, FieldKey(subKey)); };
+    return std::ranges::all_of(kFields, erase, &Field::subKey) && erase(kSkipKey);
+}
+
+}  // namespace orvelta

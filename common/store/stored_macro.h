@@ -1,0 +1,90 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/base/text.h"
+#include "common/store/macro_item.h"
+#include "common/store/store_keys.h"
+
+namespace orvelta {
+
+// The values of a macro as a whole, named as in the registry.
+enum class MacroValue {
+    Name,
+    Path,          // of the pointer file
+    AppsCounter,   // at least the highest item number ever used
+    Alert,         // flag: notification icon and start balloon
+    Information,   // flag: a balloon per item
+    Message,       // flag: a box at the end
+    Confirmation,  // flag: ask before running
+    InfoWin,       // flag: progress window
+    RunLess,       // flag: keep the runner's window minimised
+    Start,         // flag: run at logon
+    Favorite,      // flag
+    HotKey,
+    Scheduled,  // "Yes" while there is a job and a machine-wide copy
+    Mask,       // flag: the password prompt hides what is typed
+};
+
+// The names of the current user's macros, in the registry's order.
+TextList ListMacroNames();
+
+// One macro in the registry. The object holds only the name; every call goes to the store.
+// For a name that is not usable, reads find nothing and writes fail.
+class StoredMacro {
+public:
+    explicit StoredMacro(std::wstring name, Hive hive = Hive::User);
+
+    const std::wstring& Name() const { return name_; }
+    bool Exists() const;
+
+    // Removes the key with all its values and items.
+    [[nodiscard]] bool Erase() const;
+
+    std::wstring Read(MacroValue value) const;
+    bool ReadFlag(MacroValue value) const;
+    [[nodiscard]] bool Write(MacroValue value, const std::wstring& text) const;
+    [[nodiscard]] bool WriteFlag(MacroValue value, bool set) const;
+    [[nodiscard]] bool Delete(MacroValue value) const;
+
+    // Copies those of the values that are not empty.
+    [[nodiscard]] bool CopyValuesFrom(const StoredMacro& source,
+                                      std::initializer_list<MacroValue> values) const;
+
+    // In the order of their numbers. A field that is missing reads as the empty text.
+    std::vector<MacroItem> ReadItems() const;
+    [[nodiscard]] std::optional<MacroItem> ReadItem(const std::wstring& id) const;
+
+    // Appends under the next free id and raises the counter. A failure leaves nothing behind.
+    [[nodiscard]] bool AddItem(const MacroItem& item) const;
+
+    // As AddItem, but leaves the counter one past the last item, also when there is none.
+    [[nodiscard]] bool AddItems(std::span<const MacroItem> items) const;
+
+    // Replaces the fields of the item with this id, except its skip mark. A failure keeps the old ones.
+    [[nodiscard]] bool OverwriteItem(const MacroItem& item) const;
+
+    [[nodiscard]] bool RemoveItem(const std::wstring& id) const;
+    [[nodiscard]] bool WriteSkipMarks(std::span<const MacroItem> items) const;
+
+    // Replaces all items by these, numbered without gaps from `firstNumber`. The counter is not touched.
+    // A failure puts the old items back.
+    [[nodiscard]] bool ReplaceItems(std::span<const MacroItem> items, int firstNumber) const;
+
+private:
+    std::wstring FieldKey(const wchar_t* subKey) const;
+    bool AppendItems(std::span<const MacroItem> items, int counterGap) const;
+    bool WriteFields(std::span<const MacroItem> items) const;
+    bool WriteItems(std::span<const MacroItem> items) const;
+    bool EraseItems() const;
+
+    std::wstring name_;
+    HKEY root_;
+    std::optional<std::wstring> key_;
+};
+
+}  // namespace orvelta
