@@ -10,6 +10,8 @@ create_prefix() {
     env -u DISPLAY wineboot --init
     # Without its own copy of the fonts, a prefix draws Tahoma with a wider substitute.
     cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    # Windows has this key and Wine lacks it; without it the shell gives every program the same blank icon.
+    env -u DISPLAY wine reg add 'HKCR\.exe' /ve /d exefile /f
 }
 
 # Ends the programs of this prefix and no others, and returns once the registry is on disk.
