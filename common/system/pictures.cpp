@@ -5,6 +5,7 @@
 #include <objidl.h>
 #include <gdiplus.h>
 // clang-format on
+#include <shlwapi.h>
 
 #include <span>
 
@@ -15,6 +16,21 @@ namespace {
 
 // A gigabyte of pixels. A few bytes of header can claim far more.
 constexpr std::uint64_t kMostPixels = 256ULL * 1024 * 1024;
+
+void ReleaseStream(IStream* stream) {
+    stream->Release();
+}
+using StreamHandle = UniqueHandle<IStream*, ReleaseStream>;
+
+// Given the file itself, GDI+ locks it, and may go on doing so after it has failed to decode it.
+StreamHandle ReadIntoStream(const std::wstring& path) {
+    const std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes) {
+        return {};
+    }
+    return StreamHandle(
+        SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes->data()), static_cast<UINT>(bytes->size())));
+}
 
 // The colours are premultiplied, so what is missing to full opacity is the share of the white behind them.
 void PutOnWhite(std::span<RGBQUAD> pixels) {
@@ -74,11 +90,12 @@ ImageSize ReadImageSize(const std::wstring& path) {
 }
 
 BitmapHandle LoadPicture(const std::wstring& path) {
+    const StreamHandle stream = ReadIntoStream(path);
     const GdiplusSession session;
-    if (!session) {
+    if (!stream || !session) {
         return {};
     }
-    Gdiplus::Bitmap image(path.c_str());
+    Gdiplus::Bitmap image(stream.Get());
     return image.GetLastStatus() == Gdiplus::Ok ? Decode(image) : BitmapHandle();
 }
 

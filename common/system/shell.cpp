@@ -35,9 +35,11 @@ std::optional<KernelHandle> Execute(const std::wstring& verb, const std::wstring
 }
 
 // Beside * and ?, the file system reads <, > and " as wildcards, and a NUL would begin a second path.
+// Windows drops trailing dots and blanks, so that "folder\ " would name the folder itself.
 bool NamesOneEntry(std::wstring_view path) {
     using namespace std::string_view_literals;
-    return !path.empty() && path.find_first_of(L"*?<>\"\0"sv) == path.npos;
+    return !path.empty() && path.find_first_of(L"*?<>\"\0"sv) == path.npos && !path.ends_with(L'.') &&
+           !path.ends_with(L' ');
 }
 
 bool Exists(const std::wstring& path) {
