@@ -1,0 +1,80 @@
+#include "common/ui/file_dialogs.h"
+
+#include <commdlg.h>
+#include <shlobj.h>
+
+#include <algorithm>
+
+#include "common/base/text.h"
+#include "common/base/unique_handle.h"
+#include "common/system/api_values.h"
+
+namespace orvelta::ui {
+namespace {
+
+using ItemListHandle = UniqueHandle<PIDLIST_ABSOLUTE, ILFree>;
+
+constexpr std::wstring_view kNul{L"\0", 1};
+
+std::wstring TrimApiString(std::wstring_view buffer) {
+    return StripNull(buffer);
+}
+
+std::optional<std::wstring> AskForFile(HWND owner, const FileDialog& dialog, DWORD flags,
+                                       decltype(&GetOpenFileNameW) show) {
+    const std::wstring filter = ToApiFilter(dialog.filter);
+    const std::wstring extension = Trim(dialog.defaultExtension, L".");
+    std::wstring path(MAX_PATH, L'\0');
+    OPENFILENAMEW record{.lStructSize = sizeof record,
+                         .hwndOwner = owner,
+                         .lpstrFilter = filter.c_str(),
+                         .nFilterIndex = 1,
+                         .lpstrFile = path.data(),
+                         .nMaxFile = static_cast<DWORD>(path.size()),
+                         .lpstrInitialDir = PointerOrNull(dialog.initialFolder),
+                         .lpstrTitle = PointerOrNull(dialog.title),
+                         // The folder that a program is in cannot be deleted or renamed by a macro.
+                         .Flags = flags | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
+                         .lpstrDefExt = PointerOrNull(extension)};
+    if (!show(&record)) {
+        return std::nullopt;
+    }
+    return TrimApiString(path);
+}
+
+}  // namespace
+
+std::optional<std::wstring> ShowOpenDialog(HWND owner, const FileDialog& dialog) {
+    return AskForFile(owner, dialog, dialog.mustExist ? OFN_FILEMUSTEXIST : 0, GetOpenFileNameW);
+}
+
+std::optional<std::wstring> ShowSaveDialog(HWND owner, const FileDialog& dialog) {
+    return AskForFile(owner, dialog, OFN_OVERWRITEPROMPT, GetSaveFileNameW);
+}
+
+std::optional<std::wstring> BrowseForFolder(HWND owner, const std::wstring& title) {
+    BROWSEINFOW record{.hwndOwner = owner, .lpszTitle = title.c_str(), .ulFlags = BIF_RETURNONLYFSDIRS};
+    const ItemListHandle item(SHBrowseForFolderW(&record));
+    std::wstring path(MAX_PATH, L'\0');
+    if (!item || !SHGetPathFromIDListW(item.Get(), path.data())) {
+        return std::nullopt;
+    }
+    return TrimApiString(path);
+}
+
+std::wstring ToApiFilter(std::wstring_view filter) {
+    std::wstring parts = Concat(filter, kNul, kNul);
+    std::ranges::replace_if(
+        parts, [](wchar_t c) { return c == L'|' || c == L':'; }, L'\0');
+    return parts;
+}
+
+std::wstring GetFilterPair(std::wstring_view apiFilter, size_t number) {
+    const TextList parts = Split(apiFilter, kNul);
+    if (number == 0 || number > parts.size() / 2 || parts[number * 2 - 2].empty()) {
+        return {};
+    }
+    return Concat(parts[number * 2 - 2], kNul, parts[number * 2 - 1]);
+}
+
+}  // namespace orvelta::ui

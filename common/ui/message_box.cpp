@@ -1,0 +1,75 @@
+#include "common/ui/message_box.h"
+
+#include <mmsystem.h>
+
+#include "common/ui/form.h"
+#include "common/ui/placement.h"
+
+namespace orvelta::ui {
+namespace {
+
+using HookHandle = UniqueHandle<HHOOK, UnhookWindowsHookEx>;
+
+// A hook procedure takes no argument of ours. This lives from just before a box is made until it appears.
+struct {
+    HookHandle MsgBoxHook;
+    HWND reference = nullptr;
+} pendingBox;
+
+LRESULT CALLBACK PlaceBox(int code, WPARAM wParam, LPARAM lParam) noexcept {
+    if (code == HCBT_ACTIVATE) {
+        pendingBox.MsgBoxHook.Reset();
+        PlaceWindow(
+            reinterpret_cast<HWND>(wParam), pendingBox.reference,
+            pendingBox.reference ? PlacementMode::CenterOfReference : PlacementMode::CenterOfWorkArea);
+        return 0;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Another program's window lends only its place. As the owner it would be disabled, for good if we are ended
+// meanwhile, and closing it would dismiss the question unanswered.
+HWND ChooseOwner(HWND foreground) {
+    if (const Form* form = Form::Innermost(); form && form->IsShown()) {
+        return GetLastActivePopup(form->Handle());
+    }
+    const bool ours = GetWindowThreadProcessId(foreground, nullptr) == GetCurrentThreadId();
+    return ours && IsWindowVisible(foreground) && Window::FromHandle(foreground) ? foreground : nullptr;
+}
+
+}  // namespace
+
+int ApiMsgBox(const std::wstring& prompt, UINT style, const std::wstring& title, Sound sound,
+              BoxPlace place) {
+    if (sound == Sound::Question) {
+        PlaySystemSound(L"SystemQuestion");
+    }
+    HWND foreground = GetForegroundWindow();
+    HWND owner = ChooseOwner(foreground);
+    const bool visible = foreground && IsWindowVisible(foreground) && !IsIconic(foreground);
+
+    pendingBox.reference = place == BoxPlace::OverForegroundWindow && visible ? foreground : nullptr;
+    pendingBox.MsgBoxHook.Reset(SetWindowsHookExW(WH_CBT, PlaceBox, nullptr, GetCurrentThreadId()));
+    const int button = MessageBoxW(owner, prompt.c_str(), title.c_str(),
+                                   style | MB_SETFOREGROUND | (owner ? 0 : MB_TOPMOST));
+    pendingBox.MsgBoxHook.Reset();
+    return button;
+}
+
+void ShowInformation(const std::wstring& text, const std::wstring& title) {
+    ApiMsgBox(text, MB_OK | MB_ICONINFORMATION, title);
+}
+
+void ShowError(const std::wstring& text, const std::wstring& title) {
+    ApiMsgBox(text, MB_OK | MB_ICONERROR, title);
+}
+
+bool AskYesNo(const std::wstring& question, const std::wstring& title) {
+    return ApiMsgBox(question, MB_YESNO | MB_ICONQUESTION, title, Sound::Question) == IDYES;
+}
+
+void PlaySystemSound(const wchar_t* alias) {
+    PlaySoundW(alias, nullptr, SND_ALIAS | SND_ASYNC | SND_NODEFAULT);
+}
+
+}  // namespace orvelta::ui

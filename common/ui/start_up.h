@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+namespace orvelta::ui {
+
+// Each program's own icon group. Its name sorts first, so it is also the icon that the shell shows.
+inline constexpr wchar_t kProgramIcon[] = L"AAA";
+
+// What a program returns when WriteManifest tells it to end.
+inline constexpr int kRestartExitCode = 1;
+
+// Makes sure that the manifest for the themed controls lies beside the executable. True when it already did.
+// Otherwise this process must end: Windows reads a manifest only at the start, so the program has been
+// started again, or the user has been told that the file could not be written.
+[[nodiscard]] bool WriteManifest(std::string_view description);
+
+bool InitControlClasses();
+
+// The shell's dialogs and verbs need COM on the calling thread. Every program that uses them keeps one of
+// these for as long as it runs.
+class ComApartment {
+public:
+    ComApartment();
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+    ~ComApartment();
+
+private:
+    bool entered_;
+};
+
+}  // namespace orvelta::ui

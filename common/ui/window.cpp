@@ -1,0 +1,256 @@
+#include "common/ui/window.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+#include <tuple>
+
+#include "common/system/code_page.h"
+#include "common/system/plain_box.h"
+#include "common/system/window_list.h"
+
+namespace orvelta::ui {
+namespace {
+
+constexpr UINT_PTR kSubclassId = 0;
+
+const wchar_t* PlainWindowClass() {
+    static const wchar_t* const name = [] {
+        const WNDCLASSW description{.style = CS_DBLCLKS,
+                                    .lpfnWndProc = DefWindowProcW,
+                                    .hInstance = GetModuleHandleW(nullptr),
+                                    .hCursor = LoadCursorW(nullptr, IDC_ARROW),
+                                    .lpszClassName = L"OrveltaWindow"};
+        RegisterClassW(&description);
+        return description.lpszClassName;
+    }();
+    return name;
+}
+
+}  // namespace
+
+// WS_GROUP on every control keeps the arrow keys where they are; only option buttons drop it.
+Window::Window(Window& parent, const Bounds& bounds, const Creation& creation) {
+    Creation child = creation;
+    child.style |= WS_CHILD | WS_VISIBLE | WS_GROUP;
+    Create(parent.Handle(), ToPixels(bounds), child);
+    SetFont({});
+}
+
+Window::Window(HWND owner, const Creation& creation) {
+    Create(owner, {}, creation);
+    topLevel_.Reset(handle_);
+}
+
+Window::~Window() {
+    Untie();
+}
+
+Window* Window::FromHandle(HWND handle) {
+    DWORD_PTR object = 0;
+    // Another process's subclass data is a pointer into that process.
+    if (GetWindowThreadProcessId(handle, nullptr) != GetCurrentThreadId() ||
+        !GetWindowSubclass(handle, Route, kSubclassId, &object)) {
+        return nullptr;
+    }
+    return reinterpret_cast<Window*>(object);
+}
+
+std::wstring Window::Text() const {
+    return GetCaption(handle_);
+}
+
+void Window::SetText(const std::wstring& text) {
+    SetWindowTextW(handle_, text.c_str());
+}
+
+void Window::SetFont(const Font& font) {
+    Send(WM_SETFONT, reinterpret_cast<WPARAM>(GetFont(font)), TRUE);
+}
+
+void Window::Show(bool shown) {
+    if (!shown) {
+        PassFocusOn();
+    }
+    ShowWindow(handle_, shown ? SW_SHOW : SW_HIDE);
+}
+
+void Window::Enable(bool enabled) {
+    if (!enabled) {
+        PassFocusOn();
+    }
+    EnableWindow(handle_, enabled);
+}
+
+bool Window::IsShown() const {
+    return GetWindowLongW(handle_, GWL_STYLE) & WS_VISIBLE;
+}
+
+bool Window::IsEnabled() const {
+    return IsWindowEnabled(handle_);
+}
+
+void Window::Focus() {
+    // SetFocus would activate a form that is still hidden.
+    Window* form = FromHandle(GetAncestor(handle_, GA_ROOT));
+    if (form && !form->IsShown()) {
+        form->SetInitialFocus(handle_);
+    } else {
+        SetFocus(handle_);
+    }
+}
+
+Bounds Window::GetBounds() const {
+    RECT rect{};
+    GetWindowRect(handle_, &rect);
+    if (!topLevel_) {
+        MapWindowPoints(nullptr, GetParent(handle_), reinterpret_cast<POINT*>(&rect), 2);
+    }
+    return ToTwips(rect);
+}
+
+void Window::Move(const Bounds& bounds) {
+    const RECT rect = ToPixels(bounds);
+    MoveWindow(handle_, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+}
+
+void Window::Invalidate() {
+    InvalidateRect(handle_, nullptr, TRUE);
+}
+
+HBRUSH Window::BackgroundBrush() const {
+    const Window* parent = topLevel_ ? nullptr : FromHandle(GetParent(handle_));
+    return parent ? parent->BackgroundBrush() : GetSysColorBrush(COLOR_BTNFACE);
+}
+
+LRESULT Window::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return SendMessageW(handle_, message, wParam, lParam);
+}
+
+LRESULT Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    // By index, since a handler may add or remove attachments.
+    for (size_t index = 0; index < attachments_.size(); ++index) {
+        if (const std::optional<LRESULT> result =
+                attachments_[index]->OnOwnerMessage(message, wParam, lParam)) {
+            return *result;
+        }
+    }
+
+    switch (message) {
+        case WM_COMMAND:
+            if (Window* control = FromHandle(reinterpret_cast<HWND>(lParam))) {
+                control->OnCommand(HIWORD(wParam));
+                return 0;
+            }
+            break;
+        case WM_NOTIFY: {
+            auto& header = *reinterpret_cast<NMHDR*>(lParam);
+            if (Window* control = FromHandle(header.hwndFrom); control && control != this) {
+                return control->OnNotify(header);
+            }
+            break;
+        }
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORSTATIC:
+            if (const Window* control = FromHandle(reinterpret_cast<HWND>(lParam));
+                control && control->ShowsParentBackground()) {
+                return control->ColorChild(reinterpret_cast<HDC>(wParam));
+            }
+            break;
+        case WM_ERASEBKGND:
+            if (paintsItself_) {
+                RECT client{};
+                GetClientRect(handle_, &client);
+                return FillRect(reinterpret_cast<HDC>(wParam), &client, BackgroundBrush());
+            }
+            break;
+        case WM_PAINT:
+            if (paintsItself_) {
+                PAINTSTRUCT paint{};
+                Paint(BeginPaint(handle_, &paint));
+                EndPaint(handle_, &paint);
+                return 0;
+            }
+            break;
+        case WM_PRINTCLIENT:
+            if (paintsItself_) {
+                Paint(reinterpret_cast<HDC>(wParam));
+                return 0;
+            }
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(handle_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Window::Route(HWND handle, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
+                               DWORD_PTR object) noexcept {
+    auto& window = *reinterpret_cast<Window*>(object);
+    if (message == WM_NCDESTROY) {
+        std::ignore = window.topLevel_.Release();
+        window.Untie();
+        return DefSubclassProc(handle, message, wParam, lParam);
+    }
+    try {
+        return window.OnMessage(message, wParam, lParam);
+    } catch (const std::exception& error) {
+        ShowPlainBox(L"The last action could not be completed: " + FromAnsi(error.what()), kProductName,
+                     MB_ICONERROR);
+        return 0;
+    }
+}
+
+void Window::Create(HWND parent, const RECT& rect, const Creation& creation) {
+    paintsItself_ = creation.windowClass == nullptr;
+    handle_ =
+        CreateWindowExW(creation.exStyle, paintsItself_ ? PlainWindowClass() : creation.windowClass,
+                        creation.text.c_str(), creation.style, rect.left, rect.top, rect.right - rect.left,
+                        rect.bottom - rect.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!handle_ || !SetWindowSubclass(handle_, Route, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+        throw std::runtime_error("a window could not be created.");
+    }
+}
+
+void Window::Untie() {
+    if (handle_) {
+        RemoveWindowSubclass(std::exchange(handle_, nullptr), Route, kSubclassId);
+    }
+}
+
+void Window::PassFocusOn() {
+    const auto isInside = [this](HWND window) { return window == handle_ || IsChild(handle_, window); };
+    HWND focus = GetFocus();
+    if (topLevel_ || !isInside(focus)) {
+        return;
+    }
+    HWND form = GetAncestor(handle_, GA_ROOT);
+    HWND next = focus;
+    // Bounded, since the walk need not come back to a control that is no tab stop.
+    for (size_t left = ListWindowHandles(handle_).size() + 1; left > 0 && isInside(next); --left) {
+        next = GetNextDlgTabItem(form, next, FALSE);
+    }
+    SetFocus(next && !isInside(next) ? next : form);
+}
+
+LRESULT Window::ColorChild(HDC dc) const {
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, TextColor().value_or(GetSysColor(COLOR_BTNTEXT)));
+    return reinterpret_cast<LRESULT>(BackgroundBrush());
+}
+
+void Window::Paint(HDC dc) {
+    RECT client{};
+    GetClientRect(handle_, &client);
+    OnPaint(dc, client);
+}
+
+Attachment::Attachment(Window& owner) : owner_(owner) {
+    owner_.attachments_.push_back(this);
+}
+
+Attachment::~Attachment() {
+    std::erase(owner_.attachments_, this);
+}
+
+}  // namespace orvelta::ui
