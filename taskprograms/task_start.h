@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/store/macro_item.h"
+#include "common/store/store_keys.h"
+
+// How watch, ovrotate and ovxfer get from their command line to the one item that they serve.
+namespace orvelta::task {
+
+struct Task {
+    std::wstring macro;
+    MacroItem item;
+    // Where the item was found.
+    Hive hive = Hive::User;
+};
+
+enum class Search { UserStore, UserStoreThenMachineCopy };
+
+// What a task program returns when it has no task.
+inline constexpr int kNoTaskExitCode = 1;
+
+// Empty when the program must end. The user has then been told why, in a box with this title, unless the
+// command line was empty.
+[[nodiscard]] std::optional<Task> LoadTask(std::wstring_view commandLine, const wchar_t* title,
+                                           Search search = Search::UserStore);
+
+}  // namespace orvelta::task
