@@ -34,7 +34,7 @@ function(orvelta_add_test name)
     endif()
 
     add_executable(${name} ${arg_SOURCES})
-    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} test_main)
+    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} test_support)
     if(arg_DEPENDS)
         add_dependencies(${name} ${arg_DEPENDS})
     endif()

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common/system/registry.h"
+#include "tests/support/driver.h"
 
 namespace orvelta::test {
 namespace {
@@ -23,7 +24,27 @@ void ClearStore() {
 
 // Keeps each test from seeing what the one before it did.
 class Housekeeper : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { ClearStore(); }
+    void OnTestProgramStart(const testing::UnitTest&) override {
+        TrackStartedPrograms();
+        WatchTray();
+    }
+
+    void OnTestStart(const testing::TestInfo&) override {
+        ClearStore();
+        ResetTray();
+    }
+
+    void OnTestPartResult(const testing::TestPartResult& result) override {
+        if (result.failed()) {
+            ScreenshotFailure();
+        }
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override {
+        EndStartedPrograms();
+        ReleaseAllKeys();
+        DiscardTestFolders();
+    }
 };
 
 }  // namespace

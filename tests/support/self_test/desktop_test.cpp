@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "common/system/files.h"
 #include "common/system/registry.h"
+#include "tests/support/driver.h"
 
 namespace orvelta::test {
 namespace {
@@ -29,6 +31,23 @@ TEST_P(EachTest, StartsWithAnEmptyStore) {
         EXPECT_TRUE(CreateRegKey(root, LR"(Software\Orvelta\Macros\Left)"));
         EXPECT_TRUE(WriteRegString(root, run, L"OrveltaTray", L"left"));
     }
+}
+
+TEST_P(EachTest, StartsWithoutLeftovers) {
+    EXPECT_THAT(FolderEntries(ScratchFolder()), testing::IsEmpty());
+    EXPECT_FALSE(IsProgramRunning(L"left.exe"));
+    EXPECT_FALSE(IsAnyKeyDown());
+
+    const Probe probe(L"left.exe", {.title = L"Left behind"});
+    Program(L"cmd.exe", L"/c start left.exe").WaitForExit();
+    WaitForWindow(L"Left behind");
+    keybd_event(VK_SHIFT, 0, 0, 0);
+    keybd_event(VK_RCONTROL, 0, KEYEVENTF_EXTENDEDKEY, 0);
+}
+
+TEST_P(EachTest, GetsAFreshInstallation) {
+    EXPECT_EQ(FolderEntries(Installed()), FolderEntries(TestProgramFile(L"../../Orvelta")));
+    EXPECT_TRUE(WriteFileBytes(Installed(L"left.txt"), "left"));
 }
 
 }  // namespace
