@@ -1,0 +1,56 @@
+#include "editor/document/favorite_commands.h"
+
+#include <tuple>
+
+#include "common/store/pointer_file.h"
+#include "common/store/settings.h"
+#include "common/store/stored_macro.h"
+#include "common/system/tray_launcher.h"
+
+namespace orvelta::editor {
+
+bool CheckCanAddFavorite(const Workspace& workspace, Prompts& prompts) {
+    const std::wstring& name = workspace.MacroName();
+    TextList refusals;
+    if (StoredMacro(name).ReadFlag(MacroValue::Favorite)) {
+        refusals.push_back(Quoted(MacroCaption(name)) + L" already is a favorite item!");
+    }
+    if (workspace.IsScratch()) {
+        refusals.push_back(Concat(L"Save ", Quoted(kScratchMacro), L" before adding to Favorites."));
+    }
+    if (FreeHotKeys(ReadFavorites()).empty()) {
+        refusals.emplace_back(L"You already have twenty favorite macros.");
+    }
+    for (const std::wstring& refusal : refusals) {
+        prompts.Inform(refusal);
+    }
+    return refusals.empty();
+}
+
+void RemoveFromFavorites(Workspace& workspace, Prompts& prompts) {
+    const StoredMacro macro(workspace.MacroName());
+    const std::wstring file = Quoted(MacroCaption(macro.Name()));
+    if (!macro.ReadFlag(MacroValue::Favorite)) {
+        prompts.Inform(file + L" is not a favorite item.");
+        return;
+    }
+    if (!prompts.Ask(Concat(L"Remove ", file, L" from Favorites?"))) {
+        return;
+    }
+    const bool removed = RemoveFavorite(macro.Name());
+    workspace.GoUpdateExBar();
+    workspace.LoadFavorites();
+    if (!removed) {
+        prompts.ReportFailure(file + L" could not be removed from Favorites!");
+        return;
+    }
+
+    const bool trayWasOn = ReadSetting(Setting::Tray) == keyword::kOn;
+    std::ignore = CloseTrayLauncher();
+    prompts.Inform(file + L" removed from Favorites.");
+    if (trayWasOn) {
+        std::ignore = StartTrayLauncher(TrayStart::UnlessRunning);
+    }
+}
+
+}  // namespace orvelta::editor

@@ -1,0 +1,159 @@
+#include "editor/document/macro_commands.h"
+
+#include <tuple>
+
+#include "common/store/pointer_file.h"
+#include "common/store/stored_macro.h"
+#include "common/system/files.h"
+#include "editor/document/macro_files.h"
+
+namespace orvelta::editor {
+namespace {
+
+constexpr wchar_t kSaveQuestion[] = L"Save current Macro?";
+
+}  // namespace
+
+MacroCommands::MacroCommands(Workspace& workspace, Prompts& prompts)
+    : workspace_(workspace), prompts_(prompts) {}
+
+void MacroCommands::NewMacroFile() {
+    LeaveScratch(kSaveQuestion, AfterSaving::Stop, [this] { CreateMacro(); });
+}
+
+void MacroCommands::OpenMacro() {
+    LeaveScratch(kSaveQuestion, AfterSaving::Stop, [this] {
+        if (const std::optional<std::wstring> path = prompts_.AskForMacroFile(MacroDialog::Open)) {
+            workspace_.OpenPointerFile(*path);
+        }
+    });
+}
+
+void MacroCommands::SaveMacroAs() {
+    while (const std::optional<std::wstring> path = prompts_.AskForMacroFile(MacroDialog::SaveAs)) {
+        const std::wstring name = MacroNameOfPath(*path);
+        if (FileExists(*path)) {
+            prompts_.Inform(L"You can't overwrite a macro while saving it as... Please choose another name!");
+        } else if (IsNameUsed(name)) {
+            prompts_.Inform(UsedNameMessage(name));
+        } else {
+            if (WriteCopy(name, *path)) {
+                workspace_.WithScratchGivenUp([&] { workspace_.HandOverMacro(name, *path); });
+            } else {
+                prompts_.ReportFailure(NotWrittenMessage(*path));
+            }
+            return;
+        }
+    }
+}
+
+void MacroCommands::DeleteMacro() {
+    const std::wstring name = workspace_.MacroName();
+    if (prompts_.Ask(Concat(L"Permanently delete ", Quoted(MacroCaption(name)), L'?'))) {
+        EraseMacroAndFile(name, workspace_.MacroPath());
+        workspace_.OnMacroErased(name);
+    }
+}
+
+void MacroCommands::OpenEntry(std::wstring name) {
+    LeaveScratch(kSaveQuestion, AfterSaving::Stop, [&] { workspace_.OpenMacroByName(name); });
+}
+
+void MacroCommands::ClickTab(size_t index) {
+    if (HasScratchToSave()) {
+        NewMacroFile();
+    } else {
+        workspace_.OpenMacroByName(workspace_.Tabs().Names().at(index));
+    }
+}
+
+void MacroCommands::CloseTab() {
+    if (!workspace_.IsScratch() || workspace_.Tabs().Names().size() > 1) {
+        LeaveScratch(kSaveQuestion, AfterSaving::Stop, [this] { workspace_.CloseTab(); });
+    }
+}
+
+void MacroCommands::StartWizard(const Step& showWizard) {
+    LeaveScratch(kSaveQuestion, AfterSaving::GoOn, showWizard);
+}
+
+void MacroCommands::StartManager(const Step& showManager) {
+    LeaveScratch(L"Save the current Macro?", AfterSaving::GoOn, showManager);
+}
+
+void MacroCommands::OfferToSaveScratch() {
+    if (HasScratchToSave() && prompts_.Ask(kSaveQuestion)) {
+        workspace_.SaveItemChecks();
+        SaveMacroAs();
+    }
+}
+
+bool MacroCommands::CheckRunnable() {
+    if (workspace_.Rows().Count() == 0) {
+        prompts_.Inform(L"The Macro was not configured!");
+        return false;
+    }
+    const std::wstring& name = workspace_.MacroName();
+    const std::wstring& path = workspace_.MacroPath();
+    if (PointsTo(path, name) || (workspace_.IsScratch() && WritePointerFile(path, name))) {
+        return true;
+    }
+    prompts_.Inform(NotFoundMessage(MacroCaption(name)));
+    return false;
+}
+
+bool MacroCommands::HasScratchToSave() const {
+    return workspace_.IsScratch() && workspace_.Rows().Count() > 0;
+}
+
+// For every step that may open another macro.
+void MacroCommands::LeaveScratch(const wchar_t* question, AfterSaving after, const Step& step) {
+    if (!HasScratchToSave()) {
+        step();
+    } else if (!prompts_.Ask(question)) {
+        workspace_.WithScratchGivenUp(step);
+    } else {
+        SaveMacroAs();
+        if (after == AfterSaving::GoOn && !workspace_.IsScratch()) {
+            step();
+        }
+    }
+}
+
+void MacroCommands::CreateMacro() {
+    while (const std::optional<std::wstring> path = prompts_.AskForMacroFile(MacroDialog::New)) {
+        const std::wstring name = MacroNameOfPath(*path);
+        const std::optional<std::wstring> replaced = MacroReplacedWith(*path);
+        if (IsNameUsed(name) && !(replaced && EqualsNoCase(*replaced, name))) {
+            prompts_.Inform(UsedNameMessage(name));
+            continue;
+        }
+        if (!WritePointerFile(*path, name)) {
+            prompts_.ReportFailure(NotWrittenMessage(*path));
+        } else if (replaced) {
+            EraseMacro(*replaced);
+            workspace_.ReplaceMacro(*replaced, name, *path);
+        } else {
+            workspace_.HandOverMacro(name, *path);
+        }
+        return;
+    }
+}
+
+// Neither the name nor the file is in use, so a failure can remove whatever it finds of them.
+bool MacroCommands::WriteCopy(const std::wstring& name, const std::wstring& path) {
+    using enum MacroValue;
+    const StoredMacro copy(name);
+    if (!WritePointerFile(path, name)) {
+        return false;
+    }
+    if (copy.CopyValuesFrom(StoredMacro(workspace_.MacroName()),
+                            {Alert, AppsCounter, Confirmation, Message, Information}) &&
+        copy.ReplaceItems(workspace_.Rows().AllItems(), 0)) {
+        return true;
+    }
+    EraseMacroAndFile(name, path);
+    return false;
+}
+
+}  // namespace orvelta::editor
