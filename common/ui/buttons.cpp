@@ -1,5 +1,7 @@
 #include "common/ui/buttons.h"
 
+#include <algorithm>
+
 namespace orvelta::ui {
 
 Button::Button(Window& parent, const std::wstring& caption, const Bounds& bounds, Action onClick)
@@ -51,6 +53,11 @@ OptionButton::OptionButton(OptionButton& first, const std::wstring& caption, con
       first_(first),
       onSelect_(std::move(onSelect)) {
     SetWindowLongW(Handle(), GWL_STYLE, GetWindowLongW(Handle(), GWL_STYLE) & ~WS_GROUP);
+    first_.group_.push_back(this);
+}
+
+size_t OptionButton::SelectedInGroup() const {
+    return static_cast<size_t>(std::ranges::find(first_.group_, first_.selected_) - first_.group_.begin());
 }
 
 void OptionButton::Select() {

@@ -54,6 +54,10 @@ public:
     bool IsSelected() const { return first_.selected_ == this; }
     void Select();
 
+    // By position in the group, for choices that are an enum.
+    size_t SelectedInGroup() const;
+    void SelectInGroup(size_t position) { first_.group_.at(position)->Select(); }
+
 protected:
     void OnCommand(UINT code) override;
     bool ShowsParentBackground() const override { return true; }
@@ -61,6 +65,7 @@ protected:
 private:
     OptionButton& first_;
     // Kept by the first button for its group.
+    std::vector<OptionButton*> group_{this};
     OptionButton* selected_ = this;
     Action onSelect_;
 };

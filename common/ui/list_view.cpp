@@ -23,6 +23,10 @@ ListView::ListView(Window& parent, const Bounds& bounds, const std::vector<Colum
     }
 }
 
+int ListView::WidthOfSoleColumn(const Bounds& bounds) {
+    return bounds.width - ToTwips(GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXEDGE));
+}
+
 bool ListView::SetExtendedStyle(DWORD bits, bool on) {
     ListView_SetExtendedListViewStyleEx(Handle(), bits, on ? bits : 0);
     return HasExtendedStyle(bits) == on;

@@ -24,6 +24,9 @@ public:
     // `extraStyle` takes further LVS_ bits.
     ListView(Window& parent, const Bounds& bounds, const std::vector<Column>& columns, DWORD extraStyle = 0);
 
+    // As wide as the list allows beside a scroll bar.
+    static int WidthOfSoleColumn(const Bounds& bounds);
+
     // Whenever a row becomes selected or stops being so, however that came about.
     Action onSelectionChange;
     Action onClick;
