@@ -1,7 +1,5 @@
 #include "common/ui/window.h"
 
-#include <commctrl.h>
-
 #include <stdexcept>
 #include <tuple>
 
@@ -12,7 +10,20 @@
 namespace orvelta::ui {
 namespace {
 
-constexpr UINT_PTR kSubclassId = 0;
+// Windows are bound through these properties and not with SetWindowSubclass: comctl32 would add half as much
+// again to the memory of a resident program, and its version 5 does not export GetWindowSubclass by name.
+constexpr wchar_t kObjectProperty[] = L"Orvelta.Object";
+constexpr wchar_t kClassProcedureProperty[] = L"Orvelta.ClassProcedure";
+
+WNDPROC ClassProcedureOf(HWND handle) {
+    return reinterpret_cast<WNDPROC>(GetPropW(handle, kClassProcedureProperty));
+}
+
+// The window may have been destroyed while its message was being handled.
+LRESULT CallClassProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    const WNDPROC procedure = ClassProcedureOf(handle);
+    return procedure ? CallWindowProcW(procedure, handle, message, wParam, lParam) : 0;
+}
 
 const wchar_t* PlainWindowClass() {
     static const wchar_t* const name = [] {
@@ -47,13 +58,11 @@ Window::~Window() {
 }
 
 Window* Window::FromHandle(HWND handle) {
-    DWORD_PTR object = 0;
-    // Another process's subclass data is a pointer into that process.
-    if (GetWindowThreadProcessId(handle, nullptr) != GetCurrentThreadId() ||
-        !GetWindowSubclass(handle, Route, kSubclassId, &object)) {
+    // Another process's property is a pointer into that process.
+    if (GetWindowThreadProcessId(handle, nullptr) != GetCurrentThreadId()) {
         return nullptr;
     }
-    return reinterpret_cast<Window*>(object);
+    return static_cast<Window*>(GetPropW(handle, kObjectProperty));
 }
 
 std::wstring Window::Text() const {
@@ -181,19 +190,25 @@ LRESULT Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         default:
             break;
     }
-    return DefSubclassProc(handle_, message, wParam, lParam);
+    return CallClassProcedure(handle_, message, wParam, lParam);
 }
 
-LRESULT CALLBACK Window::Route(HWND handle, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
-                               DWORD_PTR object) noexcept {
-    auto& window = *reinterpret_cast<Window*>(object);
+LRESULT CALLBACK Window::Route(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    auto* window = static_cast<Window*>(GetPropW(handle, kObjectProperty));
     if (message == WM_NCDESTROY) {
-        std::ignore = window.topLevel_.Release();
-        window.Untie();
-        return DefSubclassProc(handle, message, wParam, lParam);
+        if (window) {
+            std::ignore = window->topLevel_.Release();
+            window->Untie();
+        }
+        const LRESULT result = CallClassProcedure(handle, message, wParam, lParam);
+        RemovePropW(handle, kClassProcedureProperty);
+        return result;
+    }
+    if (!window) {
+        return CallClassProcedure(handle, message, wParam, lParam);
     }
     try {
-        return window.OnMessage(message, wParam, lParam);
+        return window->OnMessage(message, wParam, lParam);
     } catch (const std::exception& error) {
         ShowPlainBox(L"The last action could not be completed: " + FromAnsi(error.what()), kProductName,
                      MB_ICONERROR);
@@ -207,14 +222,18 @@ void Window::Create(HWND parent, const RECT& rect, const Creation& creation) {
         CreateWindowExW(creation.exStyle, paintsItself_ ? PlainWindowClass() : creation.windowClass,
                         creation.text.c_str(), creation.style, rect.left, rect.top, rect.right - rect.left,
                         rect.bottom - rect.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (!handle_ || !SetWindowSubclass(handle_, Route, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+    auto* classProcedure = reinterpret_cast<HANDLE>(GetWindowLongPtrW(handle_, GWLP_WNDPROC));
+    if (!handle_ || !SetPropW(handle_, kClassProcedureProperty, classProcedure) ||
+        !SetPropW(handle_, kObjectProperty, this)) {
         throw std::runtime_error("a window could not be created.");
     }
+    SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Route));
 }
 
+// Route stays in place, since a tool tip may have chained its own procedure on top of it.
 void Window::Untie() {
     if (handle_) {
-        RemoveWindowSubclass(std::exchange(handle_, nullptr), Route, kSubclassId);
+        RemovePropW(std::exchange(handle_, nullptr), kObjectProperty);
     }
 }
 

@@ -110,8 +110,7 @@ protected:
 private:
     friend Attachment;
 
-    static LRESULT CALLBACK Route(HWND handle, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                  DWORD_PTR object) noexcept;
+    static LRESULT CALLBACK Route(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
     void Create(HWND parent, const RECT& rect, const Creation& creation);
     void Untie();
