@@ -1,0 +1,76 @@
+#include "editor/document/item_rows.h"
+
+#include "tests/editor/document/document_fixture.h"
+
+namespace orvelta::test {
+namespace {
+
+using editor::Direction;
+using testing::ElementsAre;
+
+// The rows a, b and c, with an item between a and b that has no row.
+class ItemRowsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        AddEndItems(L"M", {L"a"});
+        ASSERT_TRUE(macro.AddItem({.module = L"Future", .file = L"hidden", .skip = true}));
+        AddEndItems(L"M", {L"b", L"c"});
+        rows.Load(L"M");
+    }
+
+    const StoredMacro macro{L"M"};
+    editor::ItemRows rows;
+};
+
+TEST_F(ItemRowsTest, TicksReachTheRowsOwnItems) {
+    ASSERT_EQ(rows.Count(), 3U);
+    EXPECT_EQ(rows.ItemAt(1).id, L"Apps3");
+
+    rows.SetAllChecks(false);
+    rows.ToggleCheck(1);
+    rows.InvertChecks();
+    rows.SaveItemChecks();
+    EXPECT_THAT(StoredItems(L"M"),
+                ElementsAre(L"Apps1 a", L"Apps2 hidden Skip", L"Apps3 b Skip", L"Apps4 c"));
+    EXPECT_FALSE(rows.HasUnsavedChanges());
+}
+
+TEST_F(ItemRowsTest, MovedRowsKeepTheirTicksAndRowlessItemsSurvive) {
+    rows.ToggleCheck(0);
+    EXPECT_EQ(rows.Move(rows.Move(2, Direction::Up), Direction::Up), 0U);
+    EXPECT_THAT((std::vector{rows.IsMoved(0), rows.IsMoved(1), rows.IsMoved(2)}),
+                ElementsAre(true, false, false));
+
+    rows.SaveItemChecks();
+    EXPECT_THAT(StoredItems(L"M"),
+                ElementsAre(L"Apps1 a Skip", L"Apps2 hidden Skip", L"Apps3 b", L"Apps4 c"));
+    EXPECT_TRUE(rows.HasUnsavedMoves());
+
+    rows.ToggleCheck(2);
+    rows.SaveMovedItems();
+    EXPECT_THAT(StoredItems(L"M"),
+                ElementsAre(L"Apps1 c", L"Apps2 hidden Skip", L"Apps3 a Skip", L"Apps4 b Skip"));
+    EXPECT_EQ(macro.Read(MacroValue::AppsCounter), L"4");
+}
+
+TEST_F(ItemRowsTest, MovingPastEitherEndIsNoMove) {
+    EXPECT_EQ(rows.Move(0, Direction::Up), 0U);
+    EXPECT_EQ(rows.Move(2, Direction::Down), 2U);
+    EXPECT_FALSE(rows.HasUnsavedChanges());
+}
+
+TEST_F(ItemRowsTest, SavingRespectsWhatAnotherWindowHasDone) {
+    rows.Move(0, Direction::Down);
+    AddEndItems(L"M", {L"added"});
+    ASSERT_TRUE(macro.RemoveItem(L"Apps4"));
+    rows.SaveMovedItems();
+    EXPECT_THAT(StoredItems(L"M"), ElementsAre(L"Apps1 b", L"Apps2 hidden Skip", L"Apps3 a", L"Apps4 added"));
+
+    ASSERT_TRUE(macro.Erase());
+    rows.ToggleCheck(0);
+    rows.SaveItemChecks();
+    EXPECT_FALSE(macro.Exists());
+}
+
+}  // namespace
+}  // namespace orvelta::test
