@@ -36,6 +36,10 @@ std::chrono::seconds ParseDelay(std::wstring_view text) {
     return std::min(std::chrono::seconds(total), kLongestDelay);
 }
 
+std::chrono::seconds ParseInterval(std::wstring_view text) {
+    return std::max(ParseDelay(text), std::chrono::seconds(1));
+}
+
 std::wstring FormatDelay(std::wstring_view hours, std::wstring_view minutes, std::wstring_view seconds) {
     return Concat(TwoDigits(hours), L':', TwoDigits(minutes), L':', TwoDigits(seconds));
 }

@@ -18,6 +18,9 @@ bool IsColonForm(std::wstring_view text);
 // Whatever is not a number, or is negative, counts as 0.
 std::chrono::seconds ParseDelay(std::wstring_view text);
 
+// The same text as the time between two polls or two wallpapers, which is at least a second.
+std::chrono::seconds ParseInterval(std::wstring_view text);
+
 // A part of one character gets a leading zero; a longer one stays as it is.
 std::wstring FormatDelay(std::wstring_view hours, std::wstring_view minutes, std::wstring_view seconds);
 std::wstring FormatDelay(std::chrono::seconds delay);

@@ -10,7 +10,11 @@ HotKey::HotKey(Window& owner, int id, UINT modifiers, UINT virtualKey, Action on
       registered_(RegisterHotKey(OwnerHandle(), id, modifiers | MOD_NOREPEAT, virtualKey)) {}
 
 HotKey::~HotKey() {
-    if (registered_) {
+    Unregister();
+}
+
+void HotKey::Unregister() {
+    if (std::exchange(registered_, false)) {
         UnregisterHotKey(OwnerHandle(), id_);
     }
 }

@@ -12,6 +12,9 @@ public:
 
     bool IsRegistered() const { return registered_; }
 
+    // Gives the key back before the object goes. Safe from within the key's own action.
+    void Unregister();
+
 private:
     std::optional<LRESULT> OnOwnerMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/) override {
         return HotKeyWndProc(message, wParam);

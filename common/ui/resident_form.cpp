@@ -16,6 +16,11 @@ ResidentForm::ResidentForm(const Shape& shape, const std::wstring& tip)
     icon_.onRightClick = [this] { ShowIconMenu(); };
 }
 
+void ResidentForm::QuitProgram() {
+    Close();
+    PostQuitMessage(0);
+}
+
 void ResidentForm::OnClosed() {
     // An open menu has a message loop of its own, which would keep the program alive.
     EndMenu();

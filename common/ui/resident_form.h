@@ -8,6 +8,9 @@
 
 namespace orvelta::ui {
 
+// The icon group that a program which can be paused shows meanwhile.
+inline constexpr wchar_t kPausedIcon[] = L"PAUSED";
+
 // The main window of a program that lives in the notification area. The window and the icon carry the
 // program's own picture. The icon is absent until the derived form adds it, and goes when the form closes.
 class ResidentForm : public Form {
@@ -22,6 +25,9 @@ protected:
 
     // What a right click on the icon opens, asked for at each click. An empty menu opens nothing.
     virtual Menu IconMenu() { return {}; }
+
+    // Closes the form and ends every message loop, that of a box which is still open included.
+    void QuitProgram();
 
     // Overrides call it.
     void OnClosed() override;

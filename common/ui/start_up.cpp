@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <string>
 
@@ -66,15 +65,6 @@ bool WriteManifest(std::string_view description) {
 bool InitControlClasses() {
     const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_USEREX_CLASSES | ICC_WIN95_CLASSES};
     return InitCommonControlsEx(&classes);
-}
-
-ComApartment::ComApartment()
-    : entered_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
-
-ComApartment::~ComApartment() {
-    if (entered_) {
-        CoUninitialize();
-    }
 }
 
 }  // namespace orvelta::ui

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "common/ui/com_apartment.h"
+
 namespace orvelta::ui {
 
 // Each program's own icon group. Its name sorts first, so it is also the icon that the shell shows.
@@ -16,18 +18,5 @@ inline constexpr int kRestartExitCode = 1;
 [[nodiscard]] bool WriteManifest(std::string_view description);
 
 bool InitControlClasses();
-
-// The shell's dialogs and verbs need COM on the calling thread. Every program that uses them keeps one of
-// these for as long as it runs.
-class ComApartment {
-public:
-    ComApartment();
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-    ~ComApartment();
-
-private:
-    bool entered_;
-};
 
 }  // namespace orvelta::ui
