@@ -16,12 +16,12 @@ std::optional<Task> FindTask(const HelperArgument& argument, Hive hive) {
     return Task{argument.macro, std::move(*item), hive};
 }
 
-// The program has no window yet, and its box must not open behind those that the macro has opened.
-void Refuse(const std::wstring& reason, const wchar_t* title) {
-    ShowPlainBox(reason, title, MB_ICONERROR | MB_SETFOREGROUND);
-}
-
 }  // namespace
+
+// Not ui::ShowError, which would keep the sound library loaded for as long as the program stays resident.
+void ShowFailure(const std::wstring& text, const wchar_t* title) {
+    ShowPlainBox(text, title, MB_ICONERROR | MB_SETFOREGROUND | MB_TOPMOST);
+}
 
 std::optional<Task> LoadTask(std::wstring_view commandLine, const wchar_t* title, Search search) {
     const std::wstring line = Trim(commandLine);
@@ -30,8 +30,8 @@ std::optional<Task> LoadTask(std::wstring_view commandLine, const wchar_t* title
     }
     const std::optional<HelperArgument> argument = ParseHelperArgument(line);
     if (!argument) {
-        Refuse(Concat(L"The argument ", Quoted(line), L" does not name a macro and one of its items."),
-               title);
+        ShowFailure(Concat(L"The argument ", Quoted(line), L" does not name a macro and one of its items."),
+                    title);
         return std::nullopt;
     }
     std::optional<Task> task = FindTask(*argument, Hive::User);
@@ -39,9 +39,9 @@ std::optional<Task> LoadTask(std::wstring_view commandLine, const wchar_t* title
         task = FindTask(*argument, Hive::Machine);
     }
     if (!task) {
-        Refuse(Concat(L"The item ", Quoted(argument->itemId), L" of ", Quoted(MacroCaption(argument->macro)),
-                      L" was not found."),
-               title);
+        ShowFailure(Concat(L"The item ", Quoted(argument->itemId), L" of ",
+                           Quoted(MacroCaption(argument->macro)), L" was not found."),
+                    title);
     }
     return task;
 }

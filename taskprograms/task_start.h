@@ -27,4 +27,7 @@ inline constexpr int kNoTaskExitCode = 1;
 [[nodiscard]] std::optional<Task> LoadTask(std::wstring_view commandLine, const wchar_t* title,
                                            Search search = Search::UserStore);
 
+// The box of a program that shows no window. It stays in front of whatever the macro opens next.
+void ShowFailure(const std::wstring& text, const wchar_t* title);
+
 }  // namespace orvelta::task

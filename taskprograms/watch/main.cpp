@@ -1,0 +1,14 @@
+#include <windows.h>
+
+#include "taskprograms/task_start.h"
+#include "taskprograms/watch/watch_window.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t* commandLine, int) {
+    using namespace orvelta;
+    const std::optional<task::Task> task = task::LoadTask(commandLine, watch::kTitle);
+    if (!task) {
+        return task::kNoTaskExitCode;
+    }
+    watch::frmWatch(task->item).RunHidden();
+    return 0;
+}
