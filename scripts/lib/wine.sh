@@ -5,6 +5,16 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # No offers to download .NET or a browser engine, no entries in the Linux menus, no waiting crash dialog.
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe="
 
+# Debian's Wine has no preloader to reserve the addresses that Windows programs need. About one process in
+# some thousands finds its randomly placed Linux heap there and fails to start. So this starts the calling script
+# anew without address randomisation, where the system allows that.
+restart_with_fixed_addresses() {
+    local addr_no_randomize=0x40000
+    if ! ((0x$(</proc/self/personality) & addr_no_randomize)) && setarch -R true 2>/dev/null; then
+        exec setarch -R "$BASH" "$@"
+    fi
+}
+
 create_prefix() {
     mkdir -p "$WINEPREFIX"
     env -u DISPLAY wineboot --init

@@ -60,7 +60,8 @@ Program::Program(const std::wstring& path, std::wstring_view arguments, const st
     PROCESS_INFORMATION started{};
     if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         workingFolder.c_str(), &startup, &started)) {
-        Fail(L"Cannot start " + commandLine);
+        const DWORD error = GetLastError();
+        Fail(Concat(L"Cannot start ", commandLine, L": error ", std::to_wstring(error)));
     }
     const KernelHandle thread(started.hThread);
     process_.Reset(started.hProcess);
