@@ -31,6 +31,17 @@ std::vector<TitledWindow> ListWindows(Filter keep) {
     return windows;
 }
 
+template <typename Match>
+HWND FindForeignWindow(Match matches) {
+    const auto isForeign = [](HWND window) { return GetProcessIdOfWindow(window) != GetCurrentProcessId(); };
+    for (const TitledWindow& window : ListWindows(isForeign)) {
+        if (matches(window.title)) {
+            return window.handle;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<HWND> ListWindowHandles(HWND parent) {
@@ -69,16 +80,12 @@ std::vector<TitledWindow> ListSwitchableWindows(HWND except) {
 }
 
 HWND FindWindowByTitle(std::wstring_view text) {
-    if (text.empty()) {
-        return nullptr;
-    }
-    const auto isForeign = [](HWND window) { return GetProcessIdOfWindow(window) != GetCurrentProcessId(); };
-    for (const TitledWindow& window : ListWindows(isForeign)) {
-        if (ContainsNoCase(window.title, text)) {
-            return window.handle;
-        }
-    }
-    return nullptr;
+    return FindForeignWindow(
+        [text](const std::wstring& title) { return !text.empty() && ContainsNoCase(title, text); });
+}
+
+HWND FindWindowByExactTitle(std::wstring_view title) {
+    return FindForeignWindow([title](const std::wstring& other) { return other == title; });
 }
 
 }  // namespace orvelta

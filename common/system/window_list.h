@@ -33,4 +33,7 @@ std::vector<TitledWindow> ListSwitchableWindows(HWND except = nullptr);
 // Null when there is none, and for the empty text.
 HWND FindWindowByTitle(std::wstring_view text);
 
+// The same for a window whose whole title is this one, in this letter case.
+HWND FindWindowByExactTitle(std::wstring_view title);
+
 }  // namespace orvelta

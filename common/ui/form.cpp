@@ -38,7 +38,8 @@ Form::Form(HWND owner, const Shape& shape)
     : Window(owner, {.text = shape.caption,
                      .style = shape.frame | WS_CLIPCHILDREN,
                      .exStyle = ExStyleOf(owner, shape.frame)}),
-      owner_(owner) {
+      owner_(owner),
+      movable_(shape.movable) {
     if (shape.frame == kNoFrame && shape.width == 0) {
         return;
     }
@@ -47,7 +48,6 @@ Form::Form(HWND owner, const Shape& shape)
     MoveWindow(Handle(), 0, 0, rect.right - rect.left, rect.bottom - rect.top, FALSE);
     CenterForm(Handle(), owner);
     if (!shape.movable) {
-        // Without this entry the title bar cannot be dragged either.
         RemoveMenu(GetSystemMenu(Handle(), FALSE), SC_MOVE, MF_BYCOMMAND);
     }
 }
@@ -144,6 +144,12 @@ LRESULT Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE:
             OnCloseRequest();
             return 0;
+        case WM_SYSCOMMAND:
+            // Dragging the title bar also ends up here, with or without a system menu.
+            if (!movable_ && GET_SC_WPARAM(wParam) == SC_MOVE) {
+                return 0;
+            }
+            break;
         case WM_HELP:
             if (helpTopic_) {
                 ShowContextHelp(Handle(), *helpTopic_);

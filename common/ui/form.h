@@ -70,6 +70,7 @@ private:
     void RestoreFocus();
 
     HWND owner_;
+    bool movable_;
     HWND lastFocus_ = nullptr;
     bool closed_ = false;
     // While this form, as a modal one, keeps its owner disabled.

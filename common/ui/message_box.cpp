@@ -56,6 +56,10 @@ int ApiMsgBox(const std::wstring& prompt, UINT style, const std::wstring& title,
     return button;
 }
 
+int ShowCenteredBox(const std::wstring& prompt, UINT style, const std::wstring& title) {
+    return ApiMsgBox(prompt, style, title, Sound::None, BoxPlace::InWorkArea);
+}
+
 void ShowInformation(const std::wstring& text, const std::wstring& title) {
     ApiMsgBox(text, MB_OK | MB_ICONINFORMATION, title);
 }

@@ -15,6 +15,9 @@ enum class BoxPlace { OverForegroundWindow, InWorkArea };
 int ApiMsgBox(const std::wstring& prompt, UINT style, const std::wstring& title = kProductName,
               Sound sound = Sound::None, BoxPlace place = BoxPlace::OverForegroundWindow);
 
+// In the middle of the screen, for a box that belongs to no window.
+int ShowCenteredBox(const std::wstring& prompt, UINT style, const std::wstring& title = kProductName);
+
 void ShowInformation(const std::wstring& text, const std::wstring& title = kProductName);
 void ShowError(const std::wstring& text, const std::wstring& title = kProductName);
 
