@@ -1,0 +1,76 @@
+#include "runner/executors/capture.h"
+
+#include <tuple>
+
+#include "common/base/paths.h"
+#include "common/base/text.h"
+#include "common/system/bitmaps.h"
+#include "common/system/files.h"
+#include "common/system/system_paths.h"
+#include "runner/executors/explorer_item.h"
+#include "runner/executors/jpeg_file.h"
+#include "runner/executors/screen_picture.h"
+#include "runner/executors/unique_file_name.h"
+
+namespace orvelta::runner {
+namespace {
+
+constexpr int kDefaultQuality = 85;
+
+// A fresh name in the user's temporary folder. Whatever is still there goes with the object.
+class TemporaryFile {
+public:
+    TemporaryFile() = default;
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() { std::ignore = RemoveFile(path_); }
+
+    const std::wstring& Path() const { return path_; }
+
+private:
+    std::wstring path_ = CreateTempFile(L"ovc");
+};
+
+// `quality` is that of a JPEG file, or unused for a bitmap file.
+bool Save(HBITMAP picture, const std::wstring& path, const std::wstring& quality) {
+    if (quality == keyword::kUnused) {
+        return SaveBitmapFile(picture, path);
+    }
+    const TemporaryFile bitmap;
+    // The conversion tells the user when this has failed.
+    std::ignore = SaveBitmapFile(picture, bitmap.Path());
+    return ConvertBmpToJpg(bitmap.Path(), path, ToInt(quality, kDefaultQuality));
+}
+
+// The shell finds another name should a file take the chosen one at the last moment.
+void SaveUnderNewName(HBITMAP picture, const std::wstring& path, const std::wstring& quality, RunHost& host) {
+    const TemporaryFile finished;
+    if (!Save(picture, finished.Path(), quality)) {
+        return;
+    }
+    host.Wait(std::chrono::seconds(1));
+    std::ignore = CreateFolders(GetParentFolder(path));
+    RunExplorerItem({.file = finished.Path(),
+                     .command = keyword::kMoveFile,
+                     .target = MakeUniqueFileName(path),
+                     .overwrite = keyword::kMakeUnique},
+                    host);
+}
+
+}  // namespace
+
+void RunCapture(const MacroItem& item, RunHost& host) {
+    const std::wstring path = GetAbsolutePath(item.target);
+    const BitmapHandle picture = TakeScreenPicture(
+        item.command == keyword::kScreen ? CaptureArea::Screen : CaptureArea::ForegroundWindow, host);
+    if (!picture || path.empty()) {
+        return;
+    }
+    if (item.overwrite == keyword::kYes) {
+        Save(picture.Get(), path, item.window);
+    } else {
+        SaveUnderNewName(picture.Get(), path, item.window, host);
+    }
+}
+
+}  // namespace orvelta::runner

@@ -1,0 +1,114 @@
+#include "runner/executors/explorer_item.h"
+
+#include <shellapi.h>
+
+#include <tuple>
+
+#include "common/base/paths.h"
+#include "common/base/text.h"
+#include "common/system/files.h"
+#include "common/system/shell.h"
+#include "common/ui/message_box.h"
+#include "runner/executors/helper_items.h"
+#include "runner/executors/keyword_table.h"
+
+namespace orvelta::runner {
+namespace {
+
+bool IsBlank(std::wstring_view text) {
+    return text.find_first_not_of(L' ') == text.npos;
+}
+
+// Empty when the path names nothing. The shell would take a relative one past the Recycle Bin.
+std::wstring SourcePath(const std::wstring& path) {
+    const std::wstring folder = GetParentFolder(path);
+    const std::wstring name = path.substr(folder.size());
+    // Windows drops trailing blanks and dots: "data\ " would become the folder itself, and "*." every file.
+    if (path.empty() || (!name.empty() && IsBlank(name))) {
+        return {};
+    }
+    if (name.ends_with(L"*.")) {
+        return AddBackslash(GetAbsolutePath(folder + L'.')) + name;
+    }
+    // The shell does not find a folder that is given with a trailing backslash, unless it is a drive's root.
+    const std::wstring absolute = GetAbsolutePath(path);
+    return absolute.ends_with(L":\\") ? absolute : RemoveBackslash(absolute);
+}
+
+// A new name without a folder stays beside the old one.
+std::wstring TargetPath(UINT operation, const std::wstring& source, const std::wstring& target) {
+    if (IsBlank(target)) {
+        return {};
+    }
+    if (operation != FO_RENAME) {
+        return GetAbsolutePath(target);
+    }
+    return RemoveBackslash(
+        GetAbsolutePath(IsPlainFileName(target) ? GetParentFolder(source) + target : target));
+}
+
+FILEOP_FLAGS FlagsOf(const MacroItem& item) {
+    FILEOP_FLAGS flags = FOF_FILESONLY | FOF_NOCONFIRMMKDIR;
+    flags |= item.window == keyword::kShowProgress ? 0 : FOF_SILENT;
+    flags |= item.overwrite == keyword::kYes ? FOF_NOCONFIRMATION : 0;
+    flags |= item.overwrite == keyword::kMakeUnique ? FOF_RENAMEONCOLLISION : 0;
+    // What the bin cannot take is deleted for good only after a warning.
+    flags |= item.target == keyword::kRecycleBin ? FOF_ALLOWUNDO | FOF_WANTNUKEWARNING : 0;
+    return flags;
+}
+
+template <UINT Operation>
+void OperateOnFiles(const MacroItem& item, RunHost& /*host*/) {
+    constexpr bool kNeedsTarget = Operation != FO_DELETE;
+    std::wstring source = SourcePath(item.file);
+    std::wstring target = kNeedsTarget ? TargetPath(Operation, source, item.target) : L"";
+    if (source.empty() || (kNeedsTarget && target.empty())) {
+        return;
+    }
+    // Both are lists, which end with a second NUL.
+    source += L'\0';
+    target += L'\0';
+    SHFILEOPSTRUCTW request{.wFunc = Operation,
+                            .pFrom = source.c_str(),
+                            .pTo = kNeedsTarget ? target.c_str() : nullptr,
+                            .fFlags = FlagsOf(item)};
+    SHFileOperationW(&request);
+}
+
+void Explore(const MacroItem& item, RunHost& host) {
+    std::ignore = ShellExecuteFile(item.target, SW_SHOWDEFAULT, {}, {}, L"open", host.Owner());
+}
+
+void MakeFolder(const MacroItem& item, RunHost& /*host*/) {
+    if (!IsBlank(item.target) && !IsBlank(item.file)) {
+        std::ignore = CreateFolders(AddBackslash(item.target) + item.file);
+    }
+}
+
+constexpr KeywordRow<void (*)(const MacroItem&, RunHost&)> kOperations[] = {
+    {keyword::kCopyFile, OperateOnFiles<FO_COPY>},
+    {keyword::kCopyFolder, OperateOnFiles<FO_COPY>},
+    {keyword::kMoveFile, OperateOnFiles<FO_MOVE>},
+    {keyword::kMoveFolder, OperateOnFiles<FO_MOVE>},
+    {keyword::kDeleteFile, OperateOnFiles<FO_DELETE>},
+    {keyword::kDeleteFolder, OperateOnFiles<FO_DELETE>},
+    {keyword::kRenameFile, OperateOnFiles<FO_RENAME>},
+    {keyword::kRenameFolder, OperateOnFiles<FO_RENAME>},
+    {keyword::kExplore, Explore},
+    {keyword::kNewFolder, MakeFolder},
+    {keyword::kFtpUpload, RunTransfer},
+    {keyword::kFtpDownload, RunTransfer},
+};
+
+}  // namespace
+
+void RunExplorerItem(const MacroItem& item, RunHost& host) {
+    if (IsOldExplorerOperation(item.command)) {
+        ui::ApiMsgBox(OldExplorerOperationMessage(item.command), MB_OKCANCEL);
+    } else if (const auto operation = LookUp(kOperations, item.command)) {
+        host.WaitDelay(item);
+        (*operation)(item, host);
+    }
+}
+
+}  // namespace orvelta::runner

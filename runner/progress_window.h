@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "common/ui/buttons.h"
+#include "common/ui/form.h"
+#include "common/ui/progress_bar.h"
+#include "common/ui/text_controls.h"
+#include "runner/run_loop.h"
+
+namespace orvelta::runner {
+
+// Shows how far the run has come and lets the user end it. Closing only hides it.
+class frmRunning : public ui::Form {
+public:
+    frmRunning(const std::wstring& macro, ui::Action onCancel, ui::Action onAbort);
+
+    // Paints at once, since the item may go on to block without handling messages.
+    void ShowProgress(const RunProgress& progress);
+
+    // Asks first.
+    void mAbort();
+
+protected:
+    void OnCloseRequest() override { Hide(); }
+
+private:
+    void Cancel();
+
+    std::wstring macroCaption_;
+    ui::Action onCancel_;
+    ui::Action onAbort_;
+
+    ui::Label Label1;
+    ui::Label lblBalloon;
+    ui::ProgressBar ProgressBar1;
+    ui::Button chaAbort;
+    ui::Button chaCancel;
+    ui::Button chaClose;
+    ui::Button chaHelp;
+};
+
+}  // namespace orvelta::runner

@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include "common/base/paths.h"
+#include "common/system/files.h"
+#include "common/system/registry.h"
+#include "common/system/services.h"
+#include "common/system/window_list.h"
+#include "tests/desktop/runner/macros.h"
+
+namespace orvelta::test {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+
+MacroItem Start(const std::wstring& file, const std::wstring& parameters, const std::wstring& wait,
+                const std::wstring& window = L"Normal") {
+    return {.module = L"Start",
+            .file = file,
+            .command = parameters,
+            .target = L"",
+            .window = window,
+            .wait = wait};
+}
+
+MacroItem Console(const std::wstring& file, const std::wstring& argument, const std::wstring& window) {
+    return {.module = L"DOS", .file = file, .command = argument, .window = window};
+}
+
+void ExpectToWaitFor(const Program& runner, const Window& window) {
+    EXPECT_TRUE(StaysTrue([] { return Marks().empty(); }, 500ms));
+    window.Close();
+    runner.WaitForExit();
+    EXPECT_THAT(Marks(), ElementsAre(L"after"));
+}
+
+// Puts a probe in the place of a program of the Common folder.
+Probe StandIn(const std::wstring& name, const ProbeOptions& options = {}) {
+    std::ignore = Installed();
+    return Probe(LR"(..\Program Files\Orvelta\Common\)" + name, options);
+}
+
+TEST(StartItem, WithoutWaitingUsesTheGivenFolderAndGoesOn) {
+    const Probe probe(LR"(My Tools\tool.exe)", {.title = L"Tool"});
+    MacroItem start = Start(probe.Path(), LR"(-x "a b")", L"No", L"Maximized");
+    start.target = GetParentFolder(WriteScratchFile(LR"(work\file)"));
+
+    PlayToEnd({start, Mark(L"after")});
+
+    const ProbeStart started = probe.WaitForStart();
+    EXPECT_EQ(started.arguments, LR"(-x "a b")");
+    EXPECT_EQ(started.folder, start.target);
+    EXPECT_EQ(started.showState, SW_SHOWMAXIMIZED);
+    EXPECT_THAT(Marks(), ElementsAre(L"after"));
+}
+
+TEST(StartItem, TheMainApplicationRunsInItsOwnFolderAndIsWaitedFor) {
+    const Probe probe(LR"(My Tools\tool.exe)", {.title = L"Tool"});
+    const Probe decoy(L"My.exe");
+    MacroItem main = Start(probe.Path(), LR"(C:\windows\win.ini)", L"Main");
+    main.module = L"Main";
+    main.target = LR"(C:\windows)";
+
+    const Program runner = Play({main, Mark(L"after")});
+
+    ExpectToWaitFor(runner, WaitForWindow(L"Tool"));
+    EXPECT_EQ(probe.WaitForStart().arguments, LR"(C:\windows\win.ini)");
+    EXPECT_EQ(probe.WaitForStart().folder, GetParentFolder(probe.Path()));
+    EXPECT_THAT(decoy.Starts(), IsEmpty());
+}
+
+TEST(StartItem, ADocumentIsWaitedForInItsProgram) {
+    const Probe viewer(L"viewer.exe", {.title = L"Viewer"});
+    ASSERT_TRUE(WriteRegString(HKEY_CLASSES_ROOT, L".ovtest", L"", L"ovtest"));
+    ASSERT_TRUE(WriteRegString(HKEY_CLASSES_ROOT, LR"(ovtest\shell\open\command)", L"",
+                               Quoted(viewer.Path()) + LR"( "%1")"));
+    const std::wstring document = WriteScratchFile(L"my notes.ovtest");
+
+    const Program runner = Play({Start(document, L"", L"Yes"), Mark(L"after")});
+
+    ExpectToWaitFor(runner, WaitForWindow(L"Viewer"));
+    EXPECT_THAT(viewer.WaitForStart().arguments, HasSubstr(document));
+}
+
+TEST(StartItem, WhatCannotBeStartedStartsNothingElseAndTheRunGoesOn) {
+    const Probe decoy(L"My.exe");
+    const Probe withoutDrive(LR"(sub\tool.exe)");
+    const std::wstring missing = ScratchPath(LR"(My Tools\gone.exe)");
+
+    const Program runner = Play({
+        Start(missing, L"", L"Yes"),
+        Start(missing, L"", L"No"),
+        Start(decoy.Path(), L"", L"No", L"Sideways"),
+        Start(LR"(sub\tool.exe)", L"", L"Yes"),
+        Start(ScratchPath(L"gone.txt"), L"", L"Yes"),
+        Start(ScratchPath(L"game.quennx"), L"", L"Yes"),
+        Mark(L"after"),
+    });
+
+    EXPECT_THAT(AnswerMessage(), HasSubstr(L"not found"));
+    EXPECT_EQ(AnswerMessage(IDCANCEL), L"Holding Quennet process... Press Ok after exit game.quennx!");
+    runner.WaitForExit();
+    EXPECT_THAT(Marks(), ElementsAre(L"after"));
+    EXPECT_THAT(decoy.Starts(), IsEmpty());
+    EXPECT_THAT(withoutDrive.Starts(), IsEmpty());
+}
+
+TEST(ConsoleItem, QuotesAFileButNotACommand) {
+    const Probe hidden(LR"(My Tools\hidden.exe)");
+    const Probe kept(LR"(My Tools\kept.exe)");
+    const Probe decoy(L"My.exe");
+    const Probe falseInterpreter(L"cmd.exe");
+
+    PlayToEnd({
+        Console(hidden.Path(), L"one", L"Hide"),
+        Console(kept.Path(), LR"("a b" c)", L"Show"),
+        Console(LR"(C:\windows\system32\cmd.exe /c)", L"mkdir made", L"Normal"),
+    });
+
+    EXPECT_EQ(hidden.WaitForStart().arguments, L"one");
+    EXPECT_EQ(hidden.WaitForStart().showState, SW_HIDE);
+    EXPECT_EQ(Trim(kept.WaitForStart().arguments), LR"("a b" c)");
+    EXPECT_EVENTUALLY(FolderExists(ScratchPath(L"made")), IsTrue());
+    EXPECT_THAT(decoy.Starts(), IsEmpty());
+    EXPECT_THAT(falseInterpreter.Starts(), IsEmpty());
+}
+
+TEST(EndItem, EndsEveryProcessOfExactlyThatName) {
+    const Probe note(L"note.exe", {.title = L"Note"});
+    const Probe keynote(L"keynote.exe", {.title = L"Keynote"});
+    const Program first = note.Start();
+    const Program second = note.Start();
+    const Program spared = keynote.Start();
+
+    PlayToEnd({{.module = L"End", .file = L""}, {.module = L"End", .file = L"NOTE.exe"}});
+
+    first.WaitForExit();
+    second.WaitForExit();
+    EXPECT_TRUE(spared.IsRunning());
+}
+
+TEST(UnloadItem, ClosesOnlyTheWindowWithThatWholeTitleAndNeverTheRunner) {
+    // With an icon, the runner's own window has this title too.
+    const Probe asked(L"asked.exe", {.title = kMacroName});
+    const Probe stubborn(L"stubborn.exe", {.title = L"Stubborn", .refusesToClose = true});
+    const Probe spared(L"spared.exe", {.title = L"Stubborn too"});
+    const Program askedProgram = asked.Start();
+    const Program stubbornProgram = stubborn.Start();
+    const Program sparedProgram = spared.Start();
+
+    Play({{.module = L"Unload", .file = kMacroName, .command = L"Close Nicely"},
+          {.module = L"Unload", .file = L"Stubborn", .command = L"Quit"},
+          {.module = L"Unload", .file = L"", .command = L"Quit"},
+          {.module = L"Unload", .file = L"Stubborn too", .command = L"Unheard of"}},
+         {MacroValue::Alert})
+        .WaitForExit();
+
+    askedProgram.WaitForExit();
+    stubbornProgram.WaitForExit();
+    EXPECT_TRUE(asked.WasAskedToClose());
+    EXPECT_FALSE(stubborn.WasAskedToClose());
+    WaitForWindow(L"Stubborn too").CatchUp();
+}
+
+TEST(ActiveItem, RestoresAndActivatesByWholeTitleOrByPart) {
+    const Probe letter(L"letter.exe", {.title = L"Letter - Writer"});
+    const Probe sheet(L"sheet.exe", {.title = L"Sheet"});
+    const Program letterProgram = letter.Start();
+    const Window letterWindow = WaitForWindow(L"Letter - Writer");
+    ShowWindow(letterWindow.Handle(), SW_MINIMIZE);
+    const Program sheetProgram = sheet.Start();
+    const Window sheetWindow = WaitForWindow(L"Sheet");
+
+    PlayToEnd({{.module = L"Active", .file = L"writer", .target = L"Part of title"},
+               {.module = L"Active", .file = L"Shee", .target = L"All title"}});
+    EXPECT_EVENTUALLY(letterWindow.IsForeground(), IsTrue());
+    EXPECT_FALSE(IsIconic(letterWindow.Handle()));
+
+    PlayToEnd({{.module = L"Active", .file = L"Sheet", .target = L"All title"}});
+    EXPECT_EVENTUALLY(sheetWindow.IsForeground(), IsTrue());
+}
+
+TEST(ServiceItem, StartsAndStopsAService) {
+    const auto state = [] { return QueryServiceByName(L"Spooler").dwCurrentState; };
+    ASSERT_EQ(state(), SERVICE_STOPPED);
+
+    PlayToEnd({{.module = L"Service", .file = L"Spooler", .command = L"Start"}});
+    EXPECT_EVENTUALLY(state(), Eq(SERVICE_RUNNING));
+
+    PlayToEnd({{.module = L"Service", .file = L"Spooler", .command = L"Stop"}});
+    EXPECT_EVENTUALLY(state(), Eq(SERVICE_STOPPED));
+}
+
+TEST(TaskPrograms, GetTheirItemAtOnceAndOnlyATransferThatAsksIsWaitedFor) {
+    const Probe watch = StandIn(L"watch.exe", {.title = L"Watching"});
+    const Probe rotate = StandIn(L"ovrotate.exe", {.title = L"Rotating"});
+    const Probe transfer = StandIn(L"ovxfer.exe", {.title = L"Transferring"});
+
+    PlayToEnd({{.module = L"Watch", .delay = L"01:00:00"},
+               Skipped({.module = L"Cycle"}),
+               {.module = L"Cycle", .delay = L"01:00:00"},
+               {.module = L"Explorer", .command = L"FTP - Upload", .wait = L"Alert"}});
+
+    EXPECT_EQ(watch.WaitForStart().arguments, L"/Daily jobs-sep-Apps1");
+    EXPECT_EQ(rotate.WaitForStart().arguments, L"/Daily jobs-sep-Apps3");
+    EXPECT_EQ(transfer.WaitForStart().arguments, L"/Daily jobs-sep-Apps4");
+    WaitForProgram(L"ovxfer.exe").End();
+
+    const Program runner = Play(
+        {{.module = L"Explorer", .command = L"FTP - Download", .wait = L"Alert & Wait"}, Mark(L"after")});
+    ExpectToWaitFor(runner, WaitForWindow(L"Transferring"));
+    EXPECT_EQ(transfer.Starts().back().arguments, L"/Daily jobs-sep-Apps1");
+}
+
+}  // namespace
+}  // namespace orvelta::test
