@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "editor/tasks/keystroke_fields.h"
+#include "editor/tasks/mouse_fields.h"
+#include "editor/tasks/program_fields.h"
+#include "editor/tasks/target_fields.h"
+#include "editor/tasks/watch_fields.h"
+#include "tests/support/stored_items.h"
+
+namespace orvelta::editor {
+namespace {
+
+using enum EditorMode;
+using Key = KeystrokeFields::Kind;
+using Event = WatchFields::Event;
+
+// The fields give exactly this item, and loading that item and saving it changes nothing.
+template <TaskFields Fields>
+void ExpectStored(const Fields& fields, const std::wstring& line) {
+    const MacroItem item = fields.ToItem(L"01:02:03");
+    EXPECT_EQ(fields.Check(Add), std::nullopt) << line;
+    EXPECT_EQ(FieldsOf(item), line);
+    EXPECT_EQ(Fields::FromItem(item).ToItem(item.delay), item);
+}
+
+template <TaskFields Fields>
+std::wstring SavedUnchanged(const wchar_t* line) {
+    return FieldsOf(Fields::FromItem(test::ItemOf(line)).ToItem(L"-"));
+}
+
+TEST(TaskFields, Programs) {
+    ExpectStored(StartFields{L"a.txt"}, L"Start|a.txt|||Normal|01:02:03|No|-");
+    ExpectStored(StartFields{L"C:\\a.exe", L"C:\\", L"/x", L"Maximized", true},
+                 L"Start|C:\\a.exe|/x|C:\\|Maximized|01:02:03|Yes|-");
+    ExpectStored(MainApplicationFields{L"C:\\a.exe", L"C:\\", L"/x", L"Minimized"},
+                 L"Main|C:\\a.exe|/x|C:\\|Minimized|01:02:03|Main|-");
+    ExpectStored(ConsoleFields{L"ping.exe", L"host", L"Hide"}, L"DOS|ping.exe|host|-|Hide|01:02:03|-|-");
+}
+
+TEST(TaskFields, ProcessesWindowsAndServices) {
+    ExpectStored(EndFields{L"Note.exe"}, L"End|Note.exe|End Application|-|-|01:02:03|-|-");
+    ExpectStored(UnloadFields{L"Title"}, L"Unload|Title|Close Nicely|-|-|01:02:03|-|-");
+    ExpectStored(UnloadFields{L"Title", L"Force Quit"}, L"Unload|Title|Force Quit|-|-|01:02:03|-|-");
+    ExpectStored(ActivateFields{L"Title"}, L"Active|Title|Active Window|All title|-|01:02:03|-|-");
+    ExpectStored(ActivateFields{L"Tit", true}, L"Active|Tit|Active Window|Part of title|-|01:02:03|-|-");
+    ExpectStored(ServiceFields{L"Spooler"}, L"Service|Spooler|Start|-|-|01:02:03|-|-");
+    ExpectStored(ServiceFields{L"Spooler", false}, L"Service|Spooler|Stop|-|-|01:02:03|-|-");
+}
+
+TEST(TaskFields, Watches) {
+    ExpectStored(WatchFields{Event::ProgramStarts, L"a.exe", L"b.ovx"},
+                 L"Watch|a.exe|If it starts...|b.ovx|Show Balloon|01:02:03|No|-");
+    ExpectStored(WatchFields{Event::ProgramEnds, L"a.exe", L"b.ovx", true, true},
+                 L"Watch|a.exe|If it ends...|b.ovx|-|01:02:03|Yes|-");
+    ExpectStored(WatchFields{Event::FolderChanges, L"C:\\In", L"b.ovx"},
+                 L"Watch|C:\\In|Content changes...|b.ovx|Show Balloon|00:00:00|No|-");
+}
+
+TEST(TaskFields, Keystrokes) {
+    const std::pair<KeystrokeFields, const wchar_t*> cases[] = {
+        {{.modifier = L"Ctrl+Alt", .character = L"d"}, L"Shortkey|Ctrl+Alt+d|^%d|Ctrl+Alt|01:02:03|-|d"},
+        {{.modifier = L"Ctrl+Alt+Shift", .key = L"F10"},
+         L"Shortkey|Ctrl+Alt+Shift+F10|^%+{F10}|Ctrl+Alt+Shift|01:02:03|F10|-"},
+        {{.character = L"+"}, L"Shortkey|Ctrl++|^{+}|Ctrl|01:02:03|-|+"},
+        {{.modifier = L"Alt", .character = L"}"}, L"Shortkey|Alt+}|%{}}|Alt|01:02:03|-|}"},
+        // What the other kinds' controls hold plays no part.
+        {{.kind = Key::SpecialKey, .character = L"s", .specialKey = L"ENTER", .text = L"x"},
+         L"Special key|ENTER|{ENTER}|-|01:02:03|-|-"},
+        {{.kind = Key::Text, .key = L"F1", .text = L"a+b{TAB}"}, L"Text|a+b{TAB}|a+b{TAB}|-|01:02:03|-|-"},
+    };
+    for (const auto& [fields, line] : cases) {
+        ExpectStored(fields, Concat(L"Keystroke|", line));
+    }
+}
+
+TEST(TaskFields, MouseActions) {
+    using enum MouseFields::Click;
+    for (const auto& [click, word] :
+         {std::pair{Single, L"Click"}, {Double, L"Double click"}, {Right, L"Right click"}}) {
+        ExpectStored(MouseFields{true, click, MousePosition::At(-5, 768)},
+                     Concat(L"Mouse Event|Mouse Action|", word, L"|-5, 768|-5|01:02:03|768|-"));
+    }
+}
+
+TEST(TaskFields, OlderWordsAreBroughtUpToDateAndForeignOnesKept) {
+    EXPECT_EQ(SavedUnchanged<UnloadFields>(L"Unload|T|Unload|-|-|-|-|-"), L"Unload|T|Close Nicely|-|-|-|-|-");
+    EXPECT_EQ(SavedUnchanged<ActivateFields>(L"Active|T|Active Window|-|-|-|-|-"),
+              L"Active|T|Active Window|All title|-|-|-|-");
+    EXPECT_EQ(SavedUnchanged<StartFields>(L"Start|a|-|b|Odd|-|No|-"), L"Start|a|-|b|Odd|-|No|-");
+}
+
+TEST(TaskFields, Refusals) {
+    const std::pair<Refusal, const wchar_t*> cases[] = {
+        {EndFields{}.Check(Edit), L"Please, select an application to end!"},
+        {UnloadFields{}.Check(Edit), L"Please, select a window title!"},
+        {ActivateFields{.partOfTitle = true}.Check(Add), L"Please, write a window title!"},
+        {ActivateFields{}.Check(Edit), L"Please, select a window name or title!"},
+        {WatchFields{.watched = L"a.exe"}.Check(Add), L"Please, select an application to start (step 4)!"},
+        {KeystrokeFields{.kind = Key::SpecialKey, .character = L"s"}.Check(Add),
+         L"Please, configure your keystroke!"},
+        {MouseFields{.manual = true}.Check(Add),
+         L"Please, press Ctrl+0 (zero) to record the mouse position!"},
+    };
+    for (const auto& [refusal, message] : cases) {
+        EXPECT_EQ(refusal, message);
+    }
+}
+
+}  // namespace
+}  // namespace orvelta::editor
