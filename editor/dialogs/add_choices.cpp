@@ -1,0 +1,80 @@
+#include "editor/dialogs/add_choices.h"
+
+namespace orvelta::editor {
+namespace {
+
+constexpr AddChoice kChoices[] = {
+    {L"APPS",
+     L"Start application or file",
+     {L"Start any application, or open a file, a link, a document, a text or a web address.",
+      L"A macro can hold as many of these items as you like, each with a delay of its own.",
+      L"It's useful for opening, in one go, all the programs that you need for a certain kind of work."}},
+    {L"MAIN",
+     L"Main application",
+     {L"Select an application that will hold all macro's execution untill it is exited.",
+      L"After the main application is exited, the remaining items will be executed.",
+      L"It's useful for games (see Game Wizard) or a system demanding application."}},
+    {L"DOS",
+     L"Start DOS application",
+     {L"Start a console program with the parameter that you give it.",
+      L"Its window can be shown, so that you can read the output, or stay hidden.",
+      L"It's useful for console commands and batch files that you would otherwise have to type."}},
+    {L"PROCESSES",
+     L"End application",
+     {L"End running applications or processes at once. They get no chance to save their data.",
+      L"Check several and each becomes an item of its own.",
+      L"It's useful for freeing the memory and processor time that background programs take."}},
+    {L"UNLOAD",
+     L"Unload application",
+     {L"Ask an application to close. Unlike ending it, this can give it the chance to save its data.",
+      L"The application is found by the title of its window. Not every program answers the request.",
+      L"It's useful for closing editors and other programs that may hold unsaved work."}},
+    {L"SERVICES",
+     L"Stop or start service",
+     {L"Stop or start Windows services. This usually needs administrator rights.",
+      L"Check several and each becomes an item of its own.",
+      L"It's useful for freeing resources before a demanding job, and for bringing the services back after it."}},
+    {L"EXPLORER",
+     L"Explorer",
+     {L"Copy, move, rename or delete files and folders, create or open a folder, or transfer a file by FTP.",
+      L"A macro can hold several of these items, and a wildcard such as *.txt covers many files with one.",
+      L"It's useful for routines of copying and moving, such as a daily backup."}},
+    {L"ACTIVE",
+     L"Active window",
+     {L"Bring a window to the front and give it the focus. It is found by its title, or by a part of it.",
+      L"The program must already be running: this item does not start it.",
+      L"It's useful just before a keystroke, to make sure that the keys reach the right window."}},
+    {L"KEYSTROKE",
+     L"Keystroke",
+     {L"Send a key, a combination such as Ctrl+S, or a text to the active window.",
+      L"Add several of these items to work through menus and dialogs, with delays where a program needs time.",
+      L"It's useful for automating the routines that you would otherwise type again and again."}},
+    {L"MOUSE",
+     L"Mouse action",
+     {L"Record clicks anywhere on the screen, and have the macro replay them.",
+      L"Each click is an item, and a macro can hold many. The windows must be where they were when you recorded.",
+      L"It's useful for automating routines in programs that cannot be worked from the keyboard."}},
+    {L"WATCH",
+     L"Watch",
+     {L"Watch for a program to start or end, or for a folder to change, and then start a file. That file can be another macro.",
+      L"A longer delay between checks costs fewer resources. An icon in the notification area controls the watch.",
+      L"It's useful for tidying up after a program, or for reacting to new files."}},
+    {L"OPTIONS",
+     L"More settings",
+     {L"Eject or close the CD drive, free RAM, change or cycle the wallpaper, capture the screen, minimize all windows, shut down and more.",
+      L"Some of these steer the macro itself: a pause, a reminder, a question or a password.",
+      L"It's useful for taking more control over when, and whether, the other items run."}},
+    {L"SUMMARY",
+     L"Run options",
+     {L"Choose how this macro runs, whether it is started by the Run button, a double click or a hot key.",
+      L"These are general settings of the macro. They add no item to its list.",
+      L"It's useful for starting the macro with Windows, or for following it by a tray icon or a progress window."}},
+};
+
+}  // namespace
+
+std::span<const AddChoice> AddChoices() {
+    return kChoices;
+}
+
+}  // namespace orvelta::editor

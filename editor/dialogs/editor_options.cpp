@@ -1,0 +1,29 @@
+#include "editor/dialogs/editor_options.h"
+
+#include <tuple>
+
+#include "common/store/keywords.h"
+#include "common/store/logon_values.h"
+#include "common/store/settings.h"
+#include "common/system/file_types.h"
+
+namespace orvelta::editor {
+
+EditorOptions LoadEditorOptions() {
+    return {.trayAtLogon = ReadSettingFlag(Setting::TrayIcon),
+            .noEditVerb = !HasEditVerb(),
+            .gridLines = ReadSettingFlag(Setting::GridLines),
+            .plainSidePanel = ReadSetting(Setting::ExplorerBar) == keyword::kFalse};
+}
+
+void StoreEditorOptions(const EditorOptions& options) {
+    std::ignore = options.noEditVerb ? RemoveEditVerb() : AddEditVerb();
+    if (options.trayAtLogon ? WriteTrayLogonValue() : DeleteTrayLogonValue()) {
+        std::ignore = WriteSettingFlag(Setting::TrayIcon, options.trayAtLogon);
+    }
+    std::ignore = WriteSettingFlag(Setting::GridLines, options.gridLines);
+    std::ignore =
+        WriteSetting(Setting::ExplorerBar, options.plainSidePanel ? keyword::kFalse : keyword::kTrue);
+}
+
+}  // namespace orvelta::editor

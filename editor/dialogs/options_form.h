@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "common/ui/side_panel_dialog.h"
+#include "editor/controls/places.h"
+
+namespace orvelta::editor {
+
+// What the two options dialogs share: check boxes under headings, and Ok, Cancel and Help.
+class OptionsForm : public ui::SidePanelDialog {
+public:
+    // Shows the dialog modally. True for Ok.
+    [[nodiscard]] bool Ask() {
+        chaOk.MarkAsDefault();
+        ShowModal();
+        return accepted_;
+    }
+
+protected:
+    using SidePanelDialog::SidePanelDialog;
+
+    class Heading {
+    public:
+        Heading(Window& parent, const std::wstring& text, int top)
+            : label_(parent, text, kInDialog.Label(top), ui::kBoldLabel),
+              line_(parent, kLeft, top + ui::kLineHeight + 30, kWidth) {}
+
+    private:
+        ui::Label label_;
+        ui::Separator line_;
+    };
+
+    // The place of a check box: the heading's top edge, and its row under it.
+    static constexpr ui::Bounds Option(int heading, int row, int level = 1) {
+        const int indent = level * 270;
+        return kInDialog.Item(heading + 450 + row * 390, indent, kWidth - indent);
+    }
+
+    void OnEnter() override {
+        accepted_ = true;
+        Close();
+    }
+
+private:
+    bool accepted_ = false;
+
+    ui::Button chaOk{*this, L" Ok ", FootButton(2), [this] { OnEnter(); }};
+    ui::Button chaCancel{*this, L" Cancel ", FootButton(1), [this] { Close(); }};
+    ui::Button chaHelp{*this, L" Help ", FootButton(0), [this] { ShowHelpTopic(); }};
+};
+
+}  // namespace orvelta::editor
