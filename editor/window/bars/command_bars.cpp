@@ -21,6 +21,7 @@ CommandBars::CommandBars(ui::Window& window, OnClick onClick, ui::Condition hasU
     : Attachment(window),
       onClick_(std::move(onClick)),
       hasUnsavedChanges_(std::move(hasUnsavedChanges)),
+      follower_(window, pool_),
       toolBar_(
           window, pool_,
           [this](const CommandButton& button, const RECT& place) {
@@ -137,8 +138,10 @@ void CommandBars::Click(const CommandButton& button) {
     if (!button.enabled || !IsWindowEnabled(OwnerHandle())) {
         return;
     }
-    pool_.Press(button.key);
-    menus_.Refresh(button.key);
+    if (button.style == ButtonStyle::Check || button.style == ButtonStyle::Option) {
+        pool_.Press(button.key);
+        menus_.Refresh(button.key);
+    }
     onClick_(button.key);
 }
 

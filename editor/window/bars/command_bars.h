@@ -9,6 +9,7 @@
 #include "common/ui/window.h"
 #include "editor/window/bars/bar_menus.h"
 #include "editor/window/bars/command_table.h"
+#include "editor/window/bars/menu_follower.h"
 #include "editor/window/bars/tool_bar.h"
 
 namespace orvelta::editor {
@@ -52,6 +53,7 @@ private:
     ui::Condition hasUnsavedChanges_;
     CommandPool pool_ = MakeCommandPool();
     BarMenus menus_{pool_};
+    MenuFollower follower_;
     ToolBar toolBar_;
 };
 

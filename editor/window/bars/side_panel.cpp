@@ -126,10 +126,7 @@ private:
 };
 
 SidePanel::SidePanel(Window& parent, const ui::Bounds& bounds, OnClick onClick)
-    : Window(parent, bounds, {.style = WS_CLIPCHILDREN}),
-      onClick_(std::move(onClick)),
-      toolTips_(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX, 0, 0, 0, 0,
-                                Handle(), nullptr, GetModuleHandleW(nullptr), nullptr)) {}
+    : Window(parent, bounds, {.style = WS_CLIPCHILDREN}), onClick_(std::move(onClick)) {}
 
 SidePanel::~SidePanel() = default;
 
@@ -214,14 +211,8 @@ SidePanel::Look SidePanel::CurrentLook() const {
 
 void SidePanel::AddRow(const RECT& rect, const Item& item) {
     HWND row = rows_.emplace_back(std::make_unique<Row>(*this, rect, item))->Handle();
-    if (std::wstring text = item.toolTip; !text.empty()) {
-        // The short form of the record is the one that every version of the control accepts.
-        TTTOOLINFOW tool{.cbSize = TTTOOLINFOW_V2_SIZE,
-                         .uFlags = TTF_IDISHWND | TTF_SUBCLASS,
-                         .hwnd = Handle(),
-                         .uId = reinterpret_cast<UINT_PTR>(row),
-                         .lpszText = text.data()};
-        SendMessageW(toolTips_.Get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (!item.toolTip.empty()) {
+        toolTips_.Attach(row, item.toolTip);
     }
 }
 
@@ -269,7 +260,7 @@ void SidePanel::PaintRow(const Row& row, HDC dc, const RECT& rect) const {
     if (item.image) {
         DrawImage(dc, cell, *item.image);
     }
-    const ui::Font font{.bold = item.style == ItemStyle::BoldText, .underline = row.IsHot()};
+    const ui::Font font{.bold = item.style == ItemStyle::BoldText};
     DrawLine(dc, text, row.Text(), font, item.style == ItemStyle::Link ? look.link : look.text, kFormat);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ui/window.h"
+#include "editor/window/bars/tool_tips.h"
 #include "editor/window/images.h"
 
 namespace orvelta::editor {
@@ -67,7 +68,7 @@ private:
     bool themed_ = true;
     std::vector<GroupPlace> groups_;
     std::vector<std::unique_ptr<Row>> rows_;
-    WindowHandle toolTips_;
+    ToolTips toolTips_{Handle()};
 };
 
 }  // namespace orvelta::editor
