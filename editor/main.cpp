@@ -1,0 +1,24 @@
+#include <windows.h>
+
+#include "common/ui/start_up.h"
+#include "editor/window/main_window.h"
+
+namespace orvelta::editor {
+namespace {
+
+int Main(const std::wstring& commandLine) {
+    if (!ui::WriteManifest("Orvelta")) {
+        return ui::kRestartExitCode;
+    }
+    const ui::ComApartment apartment;
+    ui::InitControlClasses();
+    Orvelta(commandLine).Run();
+    return 0;
+}
+
+}  // namespace
+}  // namespace orvelta::editor
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t* commandLine, int) {
+    return orvelta::editor::Main(commandLine);
+}
