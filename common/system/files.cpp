@@ -1,21 +1,17 @@
 #include "common/system/files.h"
 
 #include "common/base/paths.h"
-#include "common/base/unique_handle.h"
 #include "common/system/code_page.h"
 #include "common/system/pending_file.h"
 #include "common/system/sized_text.h"
 
 namespace orvelta {
-namespace {
 
 KernelHandle OpenForReading(const std::wstring& path) {
     return KernelHandle(CreateFileW(path.c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
-
-}  // namespace
 
 bool FileExists(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());

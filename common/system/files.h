@@ -6,8 +6,12 @@
 #include <string_view>
 
 #include "common/base/text.h"
+#include "common/base/unique_handle.h"
 
 namespace orvelta {
+
+// Other programs may go on using the file. Null when it cannot be opened.
+[[nodiscard]] KernelHandle OpenForReading(const std::wstring& path);
 
 // A file that is not a folder.
 bool FileExists(const std::wstring& path);

@@ -1,0 +1,84 @@
+#include "common/net/internet.h"
+
+#include <algorithm>
+
+#include "common/base/text.h"
+#include "common/net/transfer_buffer.h"
+#include "common/system/installation.h"
+
+namespace orvelta::net {
+namespace {
+
+struct ErrorText {
+    DWORD error;
+    const wchar_t* text;
+};
+
+constexpr wchar_t kConnectionLost[] = L"The connection to the server was lost.";
+constexpr wchar_t kBadCertificate[] = L"The server's certificate cannot be trusted.";
+
+constexpr ErrorText kErrorTexts[] = {
+    {ERROR_INTERNET_NAME_NOT_RESOLVED, L"The server could not be found."},
+    {ERROR_INTERNET_CANNOT_CONNECT, L"Could not connect to the server."},
+    {ERROR_INTERNET_TIMEOUT, L"The server did not answer in time."},
+    {ERROR_INTERNET_CONNECTION_ABORTED, kConnectionLost},
+    {ERROR_INTERNET_CONNECTION_RESET, kConnectionLost},
+    {ERROR_INTERNET_INVALID_CA, kBadCertificate},
+    {ERROR_INTERNET_SEC_CERT_CN_INVALID, kBadCertificate},
+    {ERROR_INTERNET_SEC_CERT_DATE_INVALID, kBadCertificate},
+    {ERROR_INTERNET_SEC_CERT_ERRORS, kBadCertificate},
+    {ERROR_INTERNET_SEC_CERT_REVOKED, kBadCertificate},
+    {ERROR_INTERNET_SEC_INVALID_CERT, kBadCertificate},
+};
+
+}  // namespace
+
+bool IsConnectedToInternet() {
+    DWORD kind = 0;
+    return InternetGetConnectedState(&kind, 0);
+}
+
+std::wstring DescribeInternetError(DWORD error) {
+    const auto* known = std::ranges::find(kErrorTexts, error, &ErrorText::error);
+    return known != std::end(kErrorTexts)
+               ? known->text
+               : Concat(L"The connection failed with error ", std::to_wstring(error), L'.');
+}
+
+InternetHandle Opened(HINTERNET handle) {
+    if (!handle) {
+        throw TransferFailure{DescribeInternetError(GetLastError())};
+    }
+    return InternetHandle(handle);
+}
+
+InternetHandle OpenSession(const TransferLink& link, DWORD access) {
+    InternetHandle session = Opened(InternetOpenW(kProductName, access, nullptr, nullptr, 0));
+
+    // WinINet's own limits must not cut a longer patience short.
+    auto limit = static_cast<DWORD>(std::chrono::milliseconds(link.Patience() * 2).count());
+    for (const DWORD option :
+         {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT,
+          INTERNET_OPTION_DATA_SEND_TIMEOUT, INTERNET_OPTION_DATA_RECEIVE_TIMEOUT}) {
+        InternetSetOptionW(session.Get(), option, &limit, sizeof limit);
+    }
+    return session;
+}
+
+std::optional<std::uint64_t> Receive(TransferLink& link, HINTERNET source, std::uint64_t total) {
+    TransferBuffer buffer;
+    for (std::uint64_t received = 0;;) {
+        link.ReportProgress({received, total});
+        DWORD count = 0;
+        if (!InternetReadFile(source, buffer.Data(), buffer.NextBlockSize(received), &count)) {
+            return std::nullopt;
+        }
+        if (count == 0) {
+            return received;
+        }
+        link.WriteTarget({buffer.Data(), count});
+        received += count;
+    }
+}
+
+}  // namespace orvelta::net

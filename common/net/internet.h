@@ -1,0 +1,34 @@
+#pragma once
+
+#include <windows.h>
+
+#include <wininet.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "common/base/unique_handle.h"
+#include "common/net/transfer_link.h"
+
+// What FTP and HTTP transfers have in common. Whatever takes a link is for its worker, and may throw.
+namespace orvelta::net {
+
+using InternetHandle = UniqueHandle<HINTERNET, InternetCloseHandle>;
+
+bool IsConnectedToInternet();
+
+// A whole sentence.
+std::wstring DescribeInternetError(DWORD error);
+
+// Takes over what a WinINet call has just returned, or throws that call's error.
+InternetHandle Opened(HINTERNET handle);
+
+// `access` is an INTERNET_OPEN_TYPE_ value.
+InternetHandle OpenSession(const TransferLink& link, DWORD access);
+
+// Copies the rest of `source` into the link's target and returns the number of bytes. Empty when the
+// connection broke. WinINet can take a connection that closes early for the end: the caller must check.
+[[nodiscard]] std::optional<std::uint64_t> Receive(TransferLink& link, HINTERNET source, std::uint64_t total);
+
+}  // namespace orvelta::net
