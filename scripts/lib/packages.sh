@@ -17,6 +17,7 @@ required_packages=(
     librsvg2-bin:rsvg-convert
     libstb-dev:/usr/include/stb/stb_image_write.h
     ninja-build:ninja
+    openssl:openssl
     python3:/usr/bin/python3
     python3-pyftpdlib:/usr/lib/python3/dist-packages/pyftpdlib
     wine:wine

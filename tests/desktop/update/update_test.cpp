@@ -1,0 +1,259 @@
+#include <gmock/gmock.h>
+
+#include "common/base/paths.h"
+#include "common/net/internet.h"
+#include "common/store/settings.h"
+#include "common/system/files.h"
+#include "common/system/registry.h"
+#include "common/system/tray_launcher.h"
+#include "tests/support/driver.h"
+
+namespace orvelta::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr wchar_t kTitle[] = L"Orvelta - Check for update";
+constexpr wchar_t kVersionFile[] = L"version.ver";
+constexpr wchar_t kArchive[] = L"orveltaupt.zip";
+
+constexpr wchar_t kUpToDate[] = L"You already have the last version installed.";
+constexpr wchar_t kOffer[] = L"New update avaiable: Orvelta version 3.1.6\r\nDownload it now?";
+constexpr wchar_t kCompleted[] = L"Download completed!";
+
+std::wstring Loopback(const wchar_t* portVariable) {
+    return L"127.0.0.1:" + std::to_wstring(ServerPort(portVariable));
+}
+
+std::string SampleZip() {
+    return ReadFileBytes(ServerPath(L"SAMPLE_ZIP")).value();
+}
+
+// The faults are those of tests/servers/http_server.py. Without bytes there is no such file.
+void Publish(const wchar_t* name, const std::optional<std::string>& bytes, const char* fault = "") {
+    const std::wstring path = AddBackslash(ServerPath(L"HTTP_ROOT")) + name;
+    ASSERT_TRUE(bytes ? WriteFileBytes(path, *bytes) : RemoveFile(path));
+    ASSERT_TRUE(WriteFileBytes(path + L".fault", fault));
+}
+
+void UseServer(const std::wstring& server) {
+    ASSERT_TRUE(WriteSetting(Setting::UpdateServer, server));
+}
+
+void AnswerOfflineQuestion() {
+    if (!net::IsConnectedToInternet()) {
+        EXPECT_THAT(AnswerMessage(IDYES), HasSubstr(L"Try to update anyway?"));
+    }
+}
+
+class Update : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(WriteSetting(Setting::Version, L"315"));
+        UseServer(Loopback(L"HTTP_PORT"));
+        Publish(kVersionFile, "316");
+        Publish(kArchive, SampleZip());
+    }
+
+    // The first start writes the manifest and starts the program again.
+    static Program Start() {
+        EXPECT_EQ(Program(Installed(L"update.exe")).WaitForExit(), 1u);
+        Program update = WaitForProgram(L"update.exe");
+        AnswerOfflineQuestion();
+        return update;
+    }
+
+    static Window Form() { return WaitForWindow(kTitle); }
+
+    static void CheckAgain() {
+        Button(Form(), L"Update").Click();
+        AnswerOfflineQuestion();
+    }
+
+    static void ExpectFailedCheck(const wchar_t* reason) {
+        EXPECT_THAT(AnswerMessage(), StartsWith(Concat(L"Could not check for an update!\r\n", reason)));
+        EXPECT_TRUE(HasLabel(Form(), L"The check for an update failed"));
+    }
+
+    static TextList Downloads() { return FolderEntries(Installed(L"Update")); }
+};
+
+TEST_F(Update, EndsWhenUpToDate) {
+    Publish(kVersionFile, "315\r\n");
+    const Program update = Start();
+    const MessageDialog box;
+    EXPECT_EQ(box.Title(), kTitle);
+    EXPECT_EQ(box.Message(), kUpToDate);
+    box.Answer(IDOK);
+    EXPECT_EQ(update.WaitForExit(), 0u);
+    EXPECT_FALSE(FileExists(Installed(kVersionFile)));
+}
+
+TEST_F(Update, DownloadsEndsTheProductAndOpensTheArchive) {
+    const Probe archiver(L"archiver.exe");
+    ASSERT_TRUE(WriteRegString(HKEY_CLASSES_ROOT, L".zip", L"", L"TestArchive"));
+    ASSERT_TRUE(WriteRegString(HKEY_CLASSES_ROOT, LR"(TestArchive\shell\open\command)", L"",
+                               Quoted(archiver.Path()) + LR"( "%1")"));
+    const Program editor = Probe(L"ORVELTA.exe", {.title = L"Editor", .refusesToClose = true}).Start();
+    const Program namesake = Probe(L"MyOrvelta.exe", {.title = L"Namesake"}).Start();
+    const Probe trayProbe(L"tray.exe", {.title = kTrayWindowTitle});
+    const Program tray = trayProbe.Start();
+
+    const Program update = Start();
+    EXPECT_EQ(AnswerMessage(IDYES), kOffer);
+    const MessageDialog question;
+    EXPECT_THAT(question.Message(), StartsWith(kCompleted));
+    const std::wstring size = std::to_wstring(SampleZip().size());
+    EXPECT_TRUE(HasLabel(Form(), Concat(L"Downloading: ", size, L" of ", size, L"...")));
+    EXPECT_TRUE(editor.IsRunning());
+    question.Answer(IDYES);
+
+    EXPECT_EQ(update.WaitForExit(), 0u);
+    const ProbeStart opened = archiver.WaitForStart();
+    EXPECT_EQ(opened.arguments, Quoted(Installed(LR"(Update\)") + kArchive));
+    EXPECT_EQ(opened.folder, Installed(LR"(Update\)"));
+    EXPECT_TRUE(ReadFileBytes(Unquoted(opened.arguments)) == SampleZip());
+    EXPECT_TRUE(WaitFor([&] { return !editor.IsRunning() && !tray.IsRunning(); }));
+    EXPECT_TRUE(trayProbe.WasAskedToClose());
+    EXPECT_TRUE(namesake.IsRunning());
+}
+
+TEST_F(Update, NoToTheOfferDownloadsNothing) {
+    Publish(kVersionFile, "1000");
+    const Program update = Start();
+    EXPECT_THAT(AnswerMessage(IDNO), HasSubstr(L"version 1.00.0\r\n"));
+    update.WaitForExit();
+    EXPECT_THAT(Downloads(), IsEmpty());
+}
+
+TEST_F(Update, NoAfterADownloadOfUnstatedLengthKeepsTheArchiveAndTheEditor) {
+    Publish(kVersionFile, "316", "unstated");
+    Publish(kArchive, SampleZip(), "unstated");
+    const Program editor = Probe(L"Orvelta.exe", {.title = L"Editor"}).Start();
+    const Program update = Start();
+    EXPECT_EQ(AnswerMessage(IDYES), kOffer);
+    const MessageDialog question;
+    EXPECT_THAT(question.Message(), StartsWith(kCompleted));
+    EXPECT_FALSE(HasLabel(Form(), L"Downloading"));
+    question.Answer(IDNO);
+    update.WaitForExit();
+    EXPECT_THAT(Downloads(), ElementsAre(kArchive));
+    EXPECT_TRUE(editor.IsRunning());
+}
+
+TEST_F(Update, AsksBeforeTryingWithoutAConnection) {
+    ASSERT_TRUE(
+        CopyFileW(TestProgramFile(L"offline_update.exe").c_str(), ScratchPath(L"u.exe").c_str(), TRUE));
+    const Program update(ScratchPath(L"u.exe"));
+    EXPECT_THAT(AnswerMessage(IDNO), StartsWith(L"Orvelta didn't detected any internet connection."));
+    EXPECT_TRUE(HasLabel(Form(), L"Status: Not Connected to the Internet"));
+
+    Form().Activate();
+    Press(VK_RETURN);
+    EXPECT_THAT(AnswerMessage(IDYES), HasSubstr(L"Try to update anyway?"));
+    EXPECT_EQ(AnswerMessage(IDNO), kOffer);
+}
+
+TEST_F(Update, AFailedCheckCanBeRepeatedAndNeverReadsAnOldVersionFile) {
+    ASSERT_TRUE(WriteFileBytes(Installed(kVersionFile), "999"));
+    Publish(kVersionFile, std::nullopt);
+    const Program update = Start();
+    ExpectFailedCheck(L"The server answered with error 404.");
+
+    const struct {
+        const char* bytes;
+        const char* fault;
+        const wchar_t* reason;
+    } cases[] = {
+        {"316", "error", L"The server answered with error 500."},
+        {"316000", "short", L"The connection to the server was lost."},
+        {"", "", L"The server's answer was empty."},
+        {"<p>Please log in</p>", "", L"The server's answer is not a version number."},
+    };
+    for (const auto& [bytes, fault, reason] : cases) {
+        Publish(kVersionFile, bytes, fault);
+        CheckAgain();
+        ExpectFailedCheck(reason);
+    }
+    Publish(kVersionFile, "315");
+    CheckAgain();
+    EXPECT_EQ(AnswerMessage(), kUpToDate);
+}
+
+TEST_F(Update, RefusesASelfSignedCertificate) {
+    UseServer(L"https://" + Loopback(L"HTTPS_PORT"));
+    const Program update = Start();
+    ExpectFailedCheck(L"The server's certificate cannot be trusted.");
+}
+
+TEST_F(Update, ReportsAServerThatCannotBeReached) {
+    UseServer(L"http://" + Loopback(L"CLOSED_PORT"));
+    const Program update = Start();
+    ExpectFailedCheck(L"Could not connect to the server.");
+}
+
+TEST_F(Update, ReportsASettingThatNamesNoServer) {
+    UseServer(L"https://");
+    const Program update = Start();
+    EXPECT_THAT(AnswerMessage(), HasSubstr(L":Error in call to BeginDownload().\r\n\r\nError Description: "));
+    EXPECT_EVENTUALLY(HasLabel(Form(), L"The check for an update failed"), testing::IsTrue());
+}
+
+TEST_F(Update, AFailedDownloadLeavesNoFile) {
+    const std::string zip = SampleZip();
+    const std::pair<std::string, const char*> cases[] = {
+        {zip, "error"},
+        {zip, "short"},
+        {zip.substr(0, zip.size() / 2), "unstated"},
+        {"<p>Please log in</p>", ""},
+        {zip, "stalls"},
+    };
+    ASSERT_TRUE(CreateFolders(Installed(L"Update")));
+    ASSERT_TRUE(WriteFileBytes(Installed(LR"(Update\)") + kArchive, zip));
+    const Program update = Start();
+    for (const auto& [bytes, fault] : cases) {
+        SCOPED_TRACE(fault);
+        Publish(kArchive, bytes, fault);
+        EXPECT_EQ(AnswerMessage(IDYES), kOffer);
+        ASSERT_TRUE(WaitFor(IsMessageShown, 2 * kPatience));
+        EXPECT_THAT(AnswerMessage(), StartsWith(L"Update was not downloaded!"));
+        EXPECT_TRUE(HasLabel(Form(), L"Update was not downloaded... Try again later."));
+        EXPECT_THAT(Downloads(), IsEmpty());
+        CheckAgain();
+    }
+}
+
+TEST_F(Update, AStalledDownloadShowsProgressAndCanBeRestartedOrCancelled) {
+    Publish(kArchive, SampleZip(), "stalls");
+    const Program update = Start();
+    const auto awaitStall = [] {
+        EXPECT_EQ(AnswerMessage(IDYES), kOffer);
+        EXPECT_EVENTUALLY(ProgressBar(Form()).Position(), testing::Gt(0));
+        EXPECT_EQ(ProgressBar(Form()).Maximum(), static_cast<int>(SampleZip().size()));
+        EXPECT_THAT(Downloads(), ElementsAre(testing::Ne(kArchive)));
+    };
+    awaitStall();
+    Screenshot(L"update", Form());
+    CheckAgain();
+    awaitStall();
+
+    Button(Form(), L"Cancel").Click();
+    EXPECT_EQ(update.WaitForExit(), 0u);
+    EXPECT_THAT(Downloads(), IsEmpty());
+    EXPECT_FALSE(FileExists(Installed(kVersionFile)));
+}
+
+TEST_F(Update, EscapeEndsACheckThatGetsNoAnswer) {
+    Publish(kVersionFile, "316", "silent");
+    const Program update = Start();
+    EXPECT_EVENTUALLY(HasLabel(Form(), L"Checking..."), testing::IsTrue());
+    Form().Activate();
+    Press(VK_ESCAPE);
+    EXPECT_EQ(update.WaitForExit(), 0u);
+}
+
+}  // namespace
+}  // namespace orvelta::test

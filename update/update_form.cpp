@@ -1,0 +1,169 @@
+#include "update/update_form.h"
+
+#include <tuple>
+#include <utility>
+
+#include "common/base/paths.h"
+#include "common/store/settings.h"
+#include "common/system/files.h"
+#include "common/system/installation.h"
+#include "common/system/processes.h"
+#include "common/system/shell.h"
+#include "common/system/tray_launcher.h"
+#include "common/ui/form_icon.h"
+#include "common/ui/message_box.h"
+#include "common/ui/start_up.h"
+#include "update/version.h"
+#include "update/zip_check.h"
+
+namespace orvelta::update {
+namespace {
+
+constexpr wchar_t kTitle[] = L"Orvelta - Check for update";
+
+// The same on the server and in the installation.
+constexpr wchar_t kVersionFileName[] = L"version.ver";
+constexpr wchar_t kArchiveName[] = L"orveltaupt.zip";
+
+constexpr std::chrono::seconds kServerPatience(20);
+
+constexpr wchar_t kCheckFailedStatus[] = L"The check for an update failed... Try again later.";
+constexpr wchar_t kNotDownloadedStatus[] = L"Update was not downloaded... Try again later.";
+constexpr wchar_t kTryAgain[] = L"Press Update button to try again now or check later.";
+
+bool Ask(const TextList& lines) {
+    return ui::AskYesNo(Join(lines, kLineBreak), kTitle);
+}
+
+void Tell(const TextList& lines) {
+    ui::ShowInformation(Join(lines, kLineBreak), kTitle);
+}
+
+void CloseMainProgram() {
+    KillProcessByName(kEditorProgram);
+    std::ignore = CloseTrayLauncher();
+}
+
+}  // namespace
+
+frmUpdate::frmUpdate(ui::Condition isConnected)
+    : SidePanelDialog(nullptr, kTitle, L"PICTURE_UPDATE", ui::HelpTopic::Update),
+      isConnected_(std::move(isConnected)),
+      installedVersion_(ReadSetting(Setting::Version)),
+      server_(ParseUpdateServer(ReadSetting(Setting::UpdateServer))),
+      versionFile_(InstalledFile(kVersionFileName)),
+      archiveFolder_(InstalledFile(L"Update\\")),
+      archive_(archiveFolder_ + kArchiveName),
+      dwnLOADER(*this, kServerPatience, DownloadEvents()) {
+    ui::SetFormIcon(Handle(), ui::kProgramIcon, false);
+    lblServer.SetText(L"Download from: " + server_.host);
+    lblSave.SetText(L"Download to: " + RemoveBackslash(archiveFolder_));
+    chaUpdate.MarkAsDefault();
+
+    // A timer's message comes only after the window has been shown and painted.
+    TimerFirstCheck.Start({});
+}
+
+void frmUpdate::OnClosed() {
+    dwnLOADER.Cancel();
+    std::ignore = RemoveFile(versionFile_);
+}
+
+Downloader::Events frmUpdate::DownloadEvents() {
+    return {
+        .DownloadProgress = std::bind_front(&frmUpdate::OnDownloadProgress, this),
+        .DownloadError = [this](const std::wstring& reason, const std::wstring&) { downloadError_ = reason; },
+        .DownloadComplete = std::bind_front(&frmUpdate::OnDownloadComplete, this),
+    };
+}
+
+void frmUpdate::OnDownloadProgress(const net::TransferProgress& progress, const std::wstring& saveFile) {
+    if (saveFile == archive_) {
+        pBar.SetProgress(progress.done, progress.total);
+        lblStatus.SetText(Concat(L"Downloading: ", std::to_wstring(progress.done), L" of ",
+                                 std::to_wstring(progress.total), L"..."));
+    }
+}
+
+// Only the size tells whether the file is this download's: one of an earlier run may have resisted deleting.
+void frmUpdate::OnDownloadComplete(std::uint64_t size, const std::wstring& saveFile) {
+    if (saveFile == versionFile_) {
+        size != 0 ? CompareVersions() : ReportFailedCheck(downloadError_);
+    } else if (size != 0 && IsWholeZip(ReadFileBytes(archive_).value_or(""))) {
+        OfferArchive();
+    } else {
+        ReportFailedDownload();
+    }
+}
+
+void frmUpdate::CheckForUpdate() {
+    TimerFirstCheck.Stop();
+    dwnLOADER.Cancel();
+    pBar.SetProgress(0, 1);
+
+    const bool connected = isConnected_();
+    lblStatus.SetText(connected ? L"Status: Connected to the Internet"
+                                : L"Status: Not Connected to the Internet");
+    std::ignore = RemoveFile(archive_);
+    if (!connected &&
+        !Ask({L"Orvelta didn't detected any internet connection.",
+              L"Make sure that you are already connected to the internet.", L"Try to update anyway?"})) {
+        return;
+    }
+    lblStatus.SetText(L"Checking...");
+    if (!dwnLOADER.BeginDownload(server_.AddressOf(kVersionFileName), versionFile_)) {
+        lblStatus.SetText(kCheckFailedStatus);
+    }
+}
+
+void frmUpdate::CompareVersions() {
+    const std::optional<std::wstring> published = ParseVersion(GetFile(versionFile_));
+    if (!published) {
+        ReportFailedCheck(L"The server's answer is not a version number.");
+        return;
+    }
+    if (!IsNewerVersion(*published, installedVersion_)) {
+        Tell({L"You already have the last version installed."});
+        Close();
+        return;
+    }
+    lblStatus.SetText(L"New update was found...");
+    if (Ask({L"New update avaiable: Orvelta version " + FormatVersion(*published), L"Download it now?"})) {
+        StartArchiveDownload();
+    } else {
+        Close();
+    }
+}
+
+void frmUpdate::ReportFailedCheck(const std::wstring& reason) {
+    lblStatus.SetText(kCheckFailedStatus);
+    Tell({L"Could not check for an update!", reason, kTryAgain});
+}
+
+void frmUpdate::StartArchiveDownload() {
+    // Without the folder the download fails, and is reported then.
+    std::ignore = CreateFolders(archiveFolder_);
+    if (!dwnLOADER.BeginDownload(server_.AddressOf(kArchiveName), archive_)) {
+        lblStatus.SetText(kNotDownloadedStatus);
+    }
+}
+
+void frmUpdate::OfferArchive() {
+    if (Ask({L"Download completed!", L"Make sure that you are not running any macro right now!",
+             L"Orvelta will be closed if it is running.", L"Execute update now?"})) {
+        CloseMainProgram();
+        if (!ShellOpen(archive_, {}, archiveFolder_, SW_SHOWNORMAL, Handle())) {
+            Tell({L"The update could not be opened. Please, open it yourself:", archive_});
+        }
+    }
+    Close();
+}
+
+void frmUpdate::ReportFailedDownload() {
+    std::ignore = RemoveFile(archive_);
+    pBar.SetProgress(0, 1);
+    lblStatus.SetText(kNotDownloadedStatus);
+    Tell({L"Update was not downloaded!", L"Could be a server or an internet connection issue.", kTryAgain});
+}
+
+}  // namespace orvelta::update

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A version is three or more digits: "315" is 3.1.5.
+namespace orvelta::update {
+
+// The digits without the white space around them; empty for any other text.
+[[nodiscard]] std::optional<std::wstring> ParseVersion(std::wstring_view text);
+
+// Compares as numbers. Every version is newer than an installed text that is none.
+bool IsNewerVersion(std::wstring_view version, std::wstring_view installed);
+
+// With a dot after the first digit and another before the last.
+std::wstring FormatVersion(std::wstring_view version);
+
+}  // namespace orvelta::update
