@@ -1,0 +1,160 @@
+#include "taskprograms/ftp/ftp_connection.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "common/base/text.h"
+#include "common/net/transfer_buffer.h"
+#include "common/system/api_values.h"
+#include "common/system/code_page.h"
+#include "taskprograms/ftp/ftp_reply.h"
+
+namespace orvelta::ftp {
+namespace {
+
+constexpr int kSizeReply = 213;
+constexpr int kHighestPort = 65535;
+
+[[noreturn]] void Fail(std::wstring reason) {
+    throw net::TransferFailure{std::move(reason)};
+}
+
+// WinINet puts the text into a command line as it is, in the ANSI code page.
+void RequireSendable(const std::wstring& text, const wchar_t* what) {
+    if (text.find_first_of(L"\r\n") != text.npos) {
+        Fail(Concat(L"The ", what, L" must not contain a line break."));
+    }
+    if (!ToAnsi(text)) {
+        Fail(Concat(L"The ", what, L" contains a character that cannot be sent."));
+    }
+}
+
+FtpReply LastReply() {
+    std::wstring replies(16 * 1024, L'\0');
+    auto size = static_cast<DWORD>(replies.size());
+    DWORD error = 0;
+    return InternetGetLastResponseInfoW(&error, replies.data(), &size) ? ParseLastReply(StripNull(replies))
+                                                                       : FtpReply{};
+}
+
+// Empty when the connection broke.
+std::optional<std::uint64_t> Send(net::TransferLink& link, HANDLE localFile, HINTERNET remoteFile) {
+    LARGE_INTEGER size{};
+    GetFileSizeEx(localFile, &size);
+
+    net::TransferBuffer buffer;
+    for (std::uint64_t sent = 0;;) {
+        DWORD count = 0;
+        if (!ReadFile(localFile, buffer.Data(), buffer.NextBlockSize(sent), &count, nullptr)) {
+            Fail(L"Could not read the local file to its end.");
+        }
+        if (count == 0) {
+            return sent;
+        }
+        for (DWORD done = 0, written = 0; done < count; done += written) {
+            if (!InternetWriteFile(remoteFile, buffer.Data() + done, count - done, &written) ||
+                written == 0) {
+                return std::nullopt;
+            }
+        }
+        sent += count;
+        link.ReportProgress({sent, static_cast<std::uint64_t>(size.QuadPart)});
+    }
+}
+
+// The end of the data proves nothing, since a server that dies closes its connection too. WinINet fetches the
+// server's verdict with the last read or when the file is closed, and closing succeeds whatever that is.
+std::uint64_t Confirm(net::InternetHandle remoteFile, std::optional<std::uint64_t> bytes) {
+    FtpReply verdict = LastReply();
+    remoteFile.Reset();
+    if (!verdict.ConfirmsTransfer() && !verdict.IsRefusal()) {
+        verdict = LastReply();
+    }
+    if (verdict.IsRefusal()) {
+        Fail(DescribeRefusal(verdict.code));
+    }
+    if (!bytes) {
+        Fail(net::DescribeInternetError(ERROR_INTERNET_CONNECTION_ABORTED));
+    }
+    if (!verdict.ConfirmsTransfer()) {
+        Fail(L"The server did not confirm the transfer.");
+    }
+    return *bytes;
+}
+
+}  // namespace
+
+// Direct, since the FTP calls do not work through a web proxy.
+FtpConnection::FtpConnection(net::TransferLink& link, const FtpAccount& account)
+    : link_(link), session_(net::OpenSession(link, INTERNET_OPEN_TYPE_DIRECT)) {
+    if (account.host.empty() || account.port < 1 || account.port > kHighestPort) {
+        Fail(L"The profile's address or port is not valid.");
+    }
+    RequireSendable(account.user, L"user name");
+    RequireSendable(account.password, L"password");
+
+    HINTERNET connection =
+        InternetConnectW(session_.Get(), account.host.c_str(), static_cast<INTERNET_PORT>(account.port),
+                         PointerOrNull(account.user), PointerOrNull(account.password), INTERNET_SERVICE_FTP,
+                         INTERNET_FLAG_PASSIVE, 0);
+    if (!connection) {
+        const DWORD error = GetLastError();
+        const bool refused = error == ERROR_INTERNET_LOGIN_FAILURE ||
+                             error == ERROR_INTERNET_INCORRECT_USER_NAME ||
+                             error == ERROR_INTERNET_INCORRECT_PASSWORD || LastReply().IsRefusal();
+        Fail(refused ? kLoginFailed : net::DescribeInternetError(error));
+    }
+    connection_.Reset(connection);
+}
+
+std::uint64_t FtpConnection::Store(HANDLE localFile, const std::wstring& remotePath, DataType type) {
+    RequireSendable(remotePath, L"remote path");
+    net::InternetHandle remoteFile = OpenRemoteFile(remotePath, GENERIC_WRITE, type);
+    const auto sent = Send(link_, localFile, remoteFile.Get());
+    return Confirm(std::move(remoteFile), sent);
+}
+
+std::uint64_t FtpConnection::Retrieve(const std::wstring& remotePath, DataType type) {
+    RequireSendable(remotePath, L"remote path");
+    const std::uint64_t size = AskSize(remotePath);
+    net::InternetHandle remoteFile = OpenRemoteFile(remotePath, GENERIC_READ, type);
+    const auto received = net::Receive(link_, remoteFile.Get(), size);
+    const std::uint64_t confirmed = Confirm(std::move(remoteFile), received);
+
+    // A text's size changes with its line ends.
+    if (type == DataType::Binary && confirmed < size) {
+        Fail(L"The server sent only a part of the file.");
+    }
+    return confirmed;
+}
+
+bool FtpConnection::SendCommand(const std::wstring& command) {
+    link_.NoteActivity();
+    return FtpCommandW(connection_.Get(), FALSE, FTP_TRANSFER_TYPE_BINARY, command.c_str(), 0, nullptr);
+}
+
+// 0 when the server does not tell.
+std::uint64_t FtpConnection::AskSize(const std::wstring& remotePath) {
+    // Many servers tell only in binary mode. Opening the file sets the mode anew.
+    if (!SendCommand(L"TYPE I") || !SendCommand(L"SIZE " + remotePath)) {
+        return 0;
+    }
+    const FtpReply reply = LastReply();
+    return reply.code == kSizeReply ? std::max<std::int64_t>(ParseNumber(reply.text).value_or(0), 0) : 0;
+}
+
+net::InternetHandle FtpConnection::OpenRemoteFile(const std::wstring& remotePath, DWORD access,
+                                                  DataType type) {
+    link_.NoteActivity();
+    const DWORD flags = static_cast<DWORD>(type) | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE;
+    HINTERNET remoteFile = FtpOpenFileW(connection_.Get(), remotePath.c_str(), access, flags, 0);
+    if (!remoteFile) {
+        const DWORD error = GetLastError();
+        const FtpReply reply = LastReply();
+        Fail(reply.IsRefusal() ? DescribeRefusal(reply.code) : net::DescribeInternetError(error));
+    }
+    return net::InternetHandle(remoteFile);
+}
+
+}  // namespace orvelta::ftp

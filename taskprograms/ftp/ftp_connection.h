@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/net/internet.h"
+
+namespace orvelta::ftp {
+
+inline constexpr wchar_t kLoginFailed[] = L"Could not log in. Disconnecting.";
+
+struct FtpAccount {
+    std::wstring host;
+    int port = 0;
+    std::wstring user;
+    std::wstring password;
+};
+
+enum class DataType : DWORD { Binary = FTP_TRANSFER_TYPE_BINARY, Text = FTP_TRANSFER_TYPE_ASCII };
+
+// A session with a server, in passive mode. Every call blocks, so this is for the link's worker; a failure is
+// thrown as a net::TransferFailure.
+class FtpConnection {
+public:
+    // Connects and logs in.
+    FtpConnection(net::TransferLink& link, const FtpAccount& account);
+
+    // Both return the number of bytes, and only when the server has confirmed the whole transfer.
+    // Retrieve writes into the link's target.
+    std::uint64_t Store(HANDLE localFile, const std::wstring& remotePath, DataType type);
+    std::uint64_t Retrieve(const std::wstring& remotePath, DataType type);
+
+private:
+    bool SendCommand(const std::wstring& command);
+    std::uint64_t AskSize(const std::wstring& remotePath);
+    net::InternetHandle OpenRemoteFile(const std::wstring& remotePath, DWORD access, DataType type);
+
+    net::TransferLink& link_;
+    net::InternetHandle session_;
+    net::InternetHandle connection_;
+};
+
+}  // namespace orvelta::ftp

@@ -1,0 +1,43 @@
+#include "taskprograms/ftp/ftp_reply.h"
+
+#include <algorithm>
+
+#include "common/base/text.h"
+
+namespace orvelta::ftp {
+namespace {
+
+constexpr size_t kCodeLength = 3;
+
+struct RefusalCause {
+    int code;
+    const wchar_t* cause;
+};
+
+constexpr RefusalCause kRefusalCauses[] = {
+    {421, L"service not available"}, {425, L"no data connection"},
+    {426, L"transfer broken off"},   {450, L"file in use"},
+    {451, L"error on the server"},   {452, L"no space left"},
+    {530, L"not logged in"},         {550, L"no such file or folder, or no access"},
+    {552, L"no space left"},         {553, L"name not allowed"},
+};
+
+}  // namespace
+
+FtpReply ParseLastReply(std::wstring_view replies) {
+    // The line that ends a reply is its code, a blank and a text. The lines before it may hold anything.
+    const std::wstring line = Split(Trim(replies, L"\r\n"), L"\n").back() + L' ';
+    const std::wstring code = line.substr(0, line.find(L' '));
+    if (code.size() != kCodeLength || !IsAllDigits(code)) {
+        return {};
+    }
+    return {ToInt(code), Trim(line.substr(kCodeLength))};
+}
+
+std::wstring DescribeRefusal(int code) {
+    const auto* known = std::ranges::find(kRefusalCauses, code, &RefusalCause::code);
+    return Concat(L"The server refused the transfer (", std::to_wstring(code),
+                  known != std::end(kRefusalCauses) ? Concat(L": ", known->cause) : L"", L").");
+}
+
+}  // namespace orvelta::ftp

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orvelta::ftp {
+
+// A server's answer to a command. Its text is never shown: it could echo the password, or claim success.
+struct FtpReply {
+    // 0 when there is no answer.
+    int code = 0;
+    std::wstring text;
+
+    bool ConfirmsTransfer() const { return code == 226 || code == 250; }
+    bool IsRefusal() const { return code >= 400; }
+
+    bool operator==(const FtpReply&) const = default;
+};
+
+// The last of the replies that WinINet has collected during a call; none when that one is unfinished.
+FtpReply ParseLastReply(std::wstring_view replies);
+
+// A whole sentence in our own words.
+std::wstring DescribeRefusal(int code);
+
+}  // namespace orvelta::ftp

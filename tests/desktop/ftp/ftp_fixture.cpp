@@ -1,0 +1,60 @@
+#include "tests/desktop/ftp/ftp_fixture.h"
+
+#include <random>
+
+#include "common/base/helper_argument.h"
+#include "common/base/paths.h"
+#include "common/store/stored_macro.h"
+#include "common/system/files.h"
+
+namespace orvelta::test {
+
+void FtpTest::SetUp() {
+    profile_ = {.name = L"Loopback",
+                .host = L"127.0.0.1",
+                .port = std::to_wstring(ServerPort(L"FTP_PORT")),
+                .time = L"600",
+                .user = L"tester",
+                .password = kFtpPassword};
+    item_ = {.module = KindKeyword(TaskKind::Explorer),
+             .file = ScratchPath(L"local.txt"),
+             .command = keyword::kFtpDownload,
+             .target = L"in box/remote.txt",
+             .wait = keyword::kAlert,
+             .overwrite = profile_.name};
+    ASSERT_TRUE(CreateFolders(RemoteFile(L"in box")));
+    ASSERT_TRUE(WriteFileBytes(RemoteFile(item_.target), Content()));
+    ASSERT_TRUE(RemoveFile(ServerPath(L"FTP_LOG")));
+}
+
+std::string FtpTest::Content() {
+    std::string bytes = "Looks like text\nbut\r\nis not\r";
+    for (std::minstd_rand random(1); bytes.size() < 1'000'000;) {
+        bytes += static_cast<char>(random() >> 8);
+    }
+    return bytes;
+}
+
+std::wstring FtpTest::RemoteFile(const std::wstring& name) {
+    return AddBackslash(ServerPath(L"FTP_ROOT")) + ReplaceAll(name, L"/", L"\\");
+}
+
+TextList FtpTest::ServerLog() {
+    return Split(GetFile(ServerPath(L"FTP_LOG")), L"\n");
+}
+
+void FtpTest::Store(Hive hive) const {
+    ASSERT_TRUE(WriteFtpProfile(profile_));
+    ASSERT_TRUE(StoredMacro(kFtpMacro, hive).ReplaceItems({&item_, 1}, 1));
+}
+
+Program FtpTest::StartStored() {
+    return Program(Installed(LR"(Common\ovxfer.exe)"), FormatHelperArgument({kFtpMacro, L"Apps1"}));
+}
+
+Program FtpTest::Start() const {
+    Store();
+    return StartStored();
+}
+
+}  // namespace orvelta::test

@@ -1,0 +1,129 @@
+#include "common/store/stored_macro.h"
+#include "common/system/files.h"
+#include "common/system/registry.h"
+#include "tests/desktop/ftp/ftp_fixture.h"
+
+namespace orvelta::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using FtpTransfer = FtpTest;
+
+TEST_F(FtpTransfer, DownloadsByteForByteOverALongerFileAndTellsInBalloons) {
+    WriteScratchFile(L"local.txt", Content() + "and more");
+    item_.window = keyword::kBalloon;
+    item_.wait = keyword::kWait;
+    const Program ovxfer = Start();
+
+    EXPECT_TRUE(WaitFor([&] { return IsWindowShown(kFtpTitle) || !ovxfer.IsRunning(); }));
+    EXPECT_FALSE(IsWindowShown(kFtpTitle));
+    EXPECT_EQ(ovxfer.WaitForExit(), 0u);
+    EXPECT_TRUE(ReadFileBytes(item_.file) == Content());
+    EXPECT_THAT(FolderEntries(ScratchFolder()), ElementsAre(L"local.txt"));
+    EXPECT_THAT(ServerLog(), Contains(L"PASV"));
+    EXPECT_THAT(TrayBalloons(),
+                ElementsAre(TrayBalloon{L"Orvelta", L"Executing FTP: Nightly copy.ovx"},
+                            TrayBalloon{L"Orvelta", L"FTP status: Connecting to 127.0.0.1..."},
+                            TrayBalloon{L"Orvelta", LR"(FTP status: RETR "/in box/remote.txt")"},
+                            TrayBalloon{L"Orvelta", L"FTP status: 1000000 bytes received. DONE."}));
+    EXPECT_FALSE(HasTrayIcon(ovxfer));
+}
+
+TEST_F(FtpTransfer, UploadsByteForByteAndEndsOnlyAfterItsAlert) {
+    item_.command = keyword::kFtpUpload;
+    item_.file = WriteScratchFile(L"local.txt", Content());
+    item_.target = L"in box/sent.txt";
+    item_.window = keyword::kProgress;
+    const Program ovxfer = Start();
+
+    const MessageDialog box;
+    EXPECT_EQ(box.Title(), kFtpTitle);
+    EXPECT_EQ(box.Message(), L"FTP status: 1000000 bytes sent. DONE.");
+    EXPECT_FALSE(IsWindowShown(kFtpTitle));
+    EXPECT_TRUE(ReadFileBytes(RemoteFile(item_.target)) == Content());
+    box.Answer(IDOK);
+    EXPECT_EQ(ovxfer.WaitForExit(), 0u);
+    EXPECT_THAT(TrayBalloons(), IsEmpty());
+}
+
+TEST_F(FtpTransfer, ConvertsLineEndsOnlyInTextMode) {
+    ASSERT_TRUE(WriteFileBytes(RemoteFile(item_.target), "one\ntwo\n"));
+    const std::pair<const wchar_t*, const char*> cases[] = {
+        {keyword::kText, "one\r\ntwo\r\n"}, {keyword::kBinary, "one\ntwo\n"}, {L"Typed in", "one\ntwo\n"}};
+    for (const auto& [mode, expected] : cases) {
+        profile_.mode = mode;
+        const Program ovxfer = Start();
+        AnswerMessage();
+        EXPECT_EQ(ReadFileBytes(item_.file), expected) << mode;
+    }
+}
+
+TEST_F(FtpTransfer, NeedsNeitherASizeNorAnyContentNorATimeOut) {
+    profile_.user = L"sizeless";
+    profile_.time = L"";
+    for (const std::string& content : {Content(), std::string()}) {
+        ASSERT_TRUE(WriteFileBytes(RemoteFile(item_.target), content));
+        const Program ovxfer = Start();
+        EXPECT_EQ(AnswerMessage(),
+                  Concat(L"FTP status: ", std::to_wstring(content.size()), L" bytes received. DONE."));
+        EXPECT_TRUE(ReadFileBytes(item_.file) == content);
+    }
+}
+
+TEST_F(FtpTransfer, MayTakeLongerThanTheTimeOutWhileDataArrives) {
+    ASSERT_TRUE(WriteFileBytes(RemoteFile(item_.target), Content().substr(0, 300'000)));
+    profile_.user = L"crawls";
+    profile_.time = L"5";
+    const Program ovxfer = Start();
+    EXPECT_EQ(AnswerMessage(), L"FTP status: 300000 bytes received. DONE.");
+}
+
+TEST_F(FtpTransfer, FallsBackOnTheMachineWideCopyOfItemAndProfile) {
+    Store(Hive::Machine);
+    ASSERT_TRUE(DeleteRegKeyTree(HKEY_CURRENT_USER, kFtpKey));
+    EXPECT_EQ(StartStored().WaitForExit(), 0u);
+    EXPECT_TRUE(ReadFileBytes(item_.file) == Content());
+
+    // The user's own item, without a profile, still decides what is shown.
+    MacroItem own = item_;
+    own.overwrite = L"";
+    own.target = L"another.txt";
+    ASSERT_TRUE(StoredMacro(kFtpMacro).ReplaceItems({&own, 1}, 1));
+    const Program ovxfer = StartStored();
+    EXPECT_EQ(AnswerMessage(), L"FTP status: 1000000 bytes received. DONE.");
+}
+
+TEST_F(FtpTransfer, ShowsProgressAndCancelsAStalledDownloadWithoutATrace) {
+    WriteScratchFile(L"local.txt", "old");
+    profile_.user = L"stalls";
+    item_.window = keyword::kProgressAndBalloon;
+    const Program ovxfer = Start();
+
+    const Window form = WaitForWindow(kFtpTitle);
+    EXPECT_EVENTUALLY(ProgressBar(form).Position(), testing::Gt(0));
+    EXPECT_EQ(ProgressBar(form).Maximum(), 1'000'000);
+    EXPECT_TRUE(HasLabel(form, L"Executing FTP: Nightly copy.ovx"));
+    EXPECT_EQ(TrayIcon(ovxfer).Tip(), L"Executing FTP: Nightly copy.ovx");
+    Screenshot(L"ovxfer", form);
+
+    Button(form, L"Cancel").Click();
+    EXPECT_NE(ovxfer.WaitForExit(), 0u);
+    EXPECT_EQ(ReadFileBytes(item_.file), "old");
+    EXPECT_THAT(FolderEntries(ScratchFolder()), ElementsAre(L"local.txt"));
+    EXPECT_FALSE(HasTrayIcon(ovxfer));
+}
+
+TEST_F(FtpTransfer, FindsTheHelpFileAboveItsOwnFolder) {
+    profile_.user = L"stalls";
+    item_.window = keyword::kProgress;
+    const Program ovxfer = Start();
+    Button(WaitForWindow(kFtpTitle), L"Help").Click();
+    WaitForWindowThat(L"the help viewer",
+                      [](const Window& window) { return window.ClassName() == L"HH Parent"; });
+}
+
+}  // namespace
+}  // namespace orvelta::test
