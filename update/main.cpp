@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "common/net/internet.h"
+#include "common/ui/com_apartment.h"
 #include "common/ui/start_up.h"
 #include "update/update_form.h"
 

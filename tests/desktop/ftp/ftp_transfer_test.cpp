@@ -2,6 +2,7 @@
 #include "common/system/files.h"
 #include "common/system/registry.h"
 #include "tests/desktop/ftp/ftp_fixture.h"
+#include "tests/desktop/runner/macros.h"
 
 namespace orvelta::test {
 namespace {
@@ -47,6 +48,22 @@ TEST_F(FtpTransfer, UploadsByteForByteAndEndsOnlyAfterItsAlert) {
     box.Answer(IDOK);
     EXPECT_EQ(ovxfer.WaitForExit(), 0u);
     EXPECT_THAT(TrayBalloons(), IsEmpty());
+}
+
+TEST_F(FtpTransfer, TheRunnerWaitsForEachTransferAndGoesOnAfterAFailedOne) {
+    item_.wait = keyword::kWait;
+    MacroItem sendBack = item_;
+    sendBack.command = keyword::kFtpUpload;
+    sendBack.target = L"sent back.txt";
+    MacroItem broken = item_;
+    broken.overwrite = L"Dying";
+    ASSERT_TRUE(WriteFtpProfile(profile_));
+    profile_.name = broken.overwrite;
+    profile_.user = L"dies";
+    ASSERT_TRUE(WriteFtpProfile(profile_));
+
+    PlayToEnd({item_, broken, sendBack});
+    EXPECT_TRUE(ReadFileBytes(RemoteFile(sendBack.target)) == Content());
 }
 
 TEST_F(FtpTransfer, ConvertsLineEndsOnlyInTextMode) {
