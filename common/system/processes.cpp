@@ -34,8 +34,8 @@ size_t KillProcessByName(std::wstring_view exeName) {
     }
     std::vector<RunningProcess> processes = ListProcesses();
     // When the name is our own, we must outlive the others to end them.
-    std::ranges::partition(processes,
-                           [](const RunningProcess& process) { return process.id != GetCurrentProcessId(); });
+    std::partition(processes.begin(), processes.end(),
+                   [](const RunningProcess& process) { return process.id != GetCurrentProcessId(); });
     size_t killed = 0;
     for (const RunningProcess& process : processes) {
         if (EqualsNoCase(process.exeName, exeName)) {

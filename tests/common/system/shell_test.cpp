@@ -1,0 +1,77 @@
+#include "common/system/shell.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "common/system/files.h"
+#include "common/system/processes.h"
+#include "common/system/system_paths.h"
+#include "tests/support/driver.h"
+
+namespace orvelta::test {
+namespace {
+
+TEST(Shell, OpensAProgramWithItsParametersFolderAndWindow) {
+    const Probe probe;
+    const auto process = ShellStart(Quoted(probe.Path()), L"a \"b c\"", GetSystemFolder(), SW_SHOWMAXIMIZED);
+    ASSERT_TRUE(process);
+    const ProbeStart start = probe.WaitForStart();
+    EXPECT_EQ(start.arguments, L"a \"b c\"");
+    EXPECT_EQ(start.folder, GetSystemFolder() + L'\\');
+    EXPECT_EQ(start.showState, SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(WaitForProcess(process->Get()));
+}
+
+TEST(Shell, OpensNothingForAMissingOrEmptyFile) {
+    for (const wchar_t* file : {LR"(C:\missing.exe)", L"", L"\"\""}) {
+        EXPECT_FALSE(ShellOpen(file)) << file;
+    }
+}
+
+TEST(Shell, ExecuteFileHidesAProgramOnlyWithParametersOrAFolder) {
+    const Probe plain(L"plain.exe");
+    ASSERT_TRUE(ShellExecuteFile(plain.Path(), SW_SHOWMAXIMIZED, L"", L"", L"open", nullptr));
+    EXPECT_EQ(plain.WaitForStart().showState, SW_SHOWNORMAL);
+
+    const Probe withParameters(L"parameters.EXE");
+    ASSERT_TRUE(ShellExecuteFile(withParameters.Path(), SW_SHOWMAXIMIZED, L"x", L"", L"open", nullptr));
+    EXPECT_EQ(withParameters.WaitForStart().showState, SW_HIDE);
+}
+
+class Recycling : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(SetCurrentDirectoryW(ScratchFolder().c_str())); }
+    void TearDown() override { SetCurrentDirectoryW(earlierFolder_.c_str()); }
+
+    // The test desktop's Recycle Bin is a Linux folder.
+    static std::wstring InBin(std::wstring_view name) {
+        return Concat(L"Z:", _wgetenv(L"XDG_DATA_HOME"), L"/Trash/files/", name);
+    }
+
+    const std::wstring earlierFolder_ = GetAbsolutePath(L".");
+};
+
+TEST_F(Recycling, FilesAndFoldersArriveInTheBin) {
+    ASSERT_TRUE(WriteFileBytes(L"relative.txt", "one"));
+    ASSERT_TRUE(CreateFolders(L"tree") && WriteFileBytes(LR"(tree\leaf.txt)", "two"));
+
+    EXPECT_TRUE(RecycleFile(L"relative.txt"));
+    EXPECT_TRUE(RecycleFile(ScratchPath(L"tree\\"), Progress::Shown));
+    EXPECT_FALSE(FileExists(L"relative.txt") || FolderExists(L"tree"));
+    EXPECT_EQ(ReadFileBytes(InBin(L"relative.txt")), "one");
+    EXPECT_EQ(ReadFileBytes(InBin(L"tree/leaf.txt")), "two");
+}
+
+TEST_F(Recycling, APathThatDoesNotNameOneEntryTouchesNothing) {
+    ASSERT_TRUE(WriteFileBytes(L"kept.txt", "kept"));
+    for (const std::wstring& path :
+         TextList{L"", L" ", ScratchPath(L" "), ScratchPath(L"..."), L"missing.txt", L"*", L"*.txt",
+                  L"kep?.txt", L"<.txt", Concat(L"kept.txt", L'\0', L"other")}) {
+        EXPECT_FALSE(RecycleFile(path)) << path;
+        ASSERT_TRUE(FileExists(ScratchPath(L"kept.txt"))) << path;
+    }
+}
+
+}  // namespace
+}  // namespace orvelta::test

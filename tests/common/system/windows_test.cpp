@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "common/system/desktop.h"
+#include "common/system/mouse.h"
+#include "common/system/window_contents.h"
+#include "common/system/window_list.h"
+#include "tests/support/driver.h"
+
+namespace orvelta::test {
+namespace {
+
+using testing::_;
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+constexpr DWORD kShown = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+
+WindowHandle MakeWindow(const std::wstring& title, DWORD style, DWORD exStyle = 0, HWND owner = nullptr,
+                        const wchar_t* className = L"Static") {
+    return WindowHandle(CreateWindowExW(exStyle, className, title.c_str(), style, 300, 200, 400, 300, owner,
+                                        nullptr, nullptr, nullptr));
+}
+
+bool Holds(const std::vector<TitledWindow>& list, const WindowHandle& window, const std::wstring& title) {
+    return testing::Value(list, testing::Contains(FieldsAre(window.Get(), title)));
+}
+
+TEST(WindowList, EachListKeepsItsKindsOfWindow) {
+    const WindowHandle owner = MakeWindow(L"owner", kShown);
+    const struct {
+        std::wstring title;
+        DWORD style;
+        DWORD exStyle;
+        HWND owner;
+        bool titled, visible, switchable;
+    } cases[] = {
+        {std::wstring(2000, L'w'), kShown, 0, nullptr, true, true, true},
+        {L"", kShown, 0, nullptr, false, false, false},
+        {L"hidden", WS_OVERLAPPEDWINDOW, 0, nullptr, true, false, false},
+        {L"tool", kShown, WS_EX_TOOLWINDOW, nullptr, true, true, false},
+        {L"owned", kShown, 0, owner.Get(), true, true, false},
+        {L"owned application", kShown, WS_EX_APPWINDOW, owner.Get(), true, true, true},
+        {L"owned pop-up", WS_POPUP | WS_VISIBLE, WS_EX_APPWINDOW, owner.Get(), true, true, false},
+        {L"child", WS_CHILD | WS_VISIBLE, 0, owner.Get(), false, false, false},
+    };
+    for (const auto& kind : cases) {
+        SCOPED_TRACE(testing::Message() << kind.title.substr(0, 20));
+        const WindowHandle window = MakeWindow(kind.title, kind.style, kind.exStyle, kind.owner);
+        EXPECT_EQ(Holds(ListTitledWindows(), window, kind.title), kind.titled);
+        EXPECT_EQ(Holds(ListVisibleWindows(), window, kind.title), kind.visible);
+        EXPECT_EQ(Holds(ListSwitchableWindows(), window, kind.title), kind.switchable);
+    }
+    EXPECT_FALSE(Holds(ListSwitchableWindows(owner.Get()), owner, L"owner"));
+}
+
+TEST(WindowList, APartOfATitleFindsTheTopmostWindowOfAnotherProgram) {
+    const Program lower = Probe(L"lower.exe", {.title = L"Lower - \u00C9dition"}).Start();
+    const Program upper = Probe(L"upper.exe", {.title = L"Upper - \u00C9dition"}).Start();
+    const WindowHandle own = MakeWindow(L"Own - \u00C9dition", kShown, WS_EX_TOPMOST);
+
+    EXPECT_EQ(GetProcessIdOfWindow(FindWindowByTitle(L"\u00E9DIT")), upper.Id());
+    EXPECT_EQ(GetProcessIdOfWindow(FindWindowByTitle(L"lower")), lower.Id());
+    EXPECT_EQ(FindWindowByTitle(L"Own - "), nullptr);
+    EXPECT_EQ(FindWindowByTitle(L""), nullptr);
+}
+
+TEST(WindowContents, ChildrenAndMenusAreDescribed) {
+    const WindowHandle parent = MakeWindow(L"parent", kShown);
+    const WindowHandle edit = MakeWindow(L"typed", WS_CHILD | ES_PASSWORD, 0, parent.Get(), L"Edit");
+    const WindowHandle label = MakeWindow(L"", WS_CHILD, 0, parent.Get());
+    EXPECT_THAT(ListChildWindows(parent.Get()),
+                ElementsAre(FieldsAre(edit.Get(), L"Edit", L"typed", L"Yes"),
+                            FieldsAre(label.Get(), L"Static", L">No text for this class<", L"No")));
+
+    const MenuHandle bar(CreateMenu());
+    HMENU file = CreatePopupMenu();
+    AppendMenuW(file, MF_STRING, 1, L"&Open");
+    AppendMenuW(bar.Get(), MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
+    EXPECT_THAT(ReadMenuTree(bar.Get()),
+                ElementsAre(FieldsAre(L"&File", ElementsAre(FieldsAre(L"&Open", _)))));
+}
+
+TEST(WorkArea, AWindowIsLiftedAboveTheTaskBar) {
+    const WindowHandle window = MakeWindow(L"low", WS_POPUP);
+    MoveWindow(window.Get(), 50, GetWorkArea().bottom - 10, 200, 100, FALSE);
+    KeepAboveTaskBar(window.Get());
+    RECT frame{};
+    GetWindowRect(window.Get(), &frame);
+    EXPECT_THAT(frame, FieldsAre(50, GetWorkArea().bottom - 100, 250, GetWorkArea().bottom));
+}
+
+TEST(Clicks, ArriveOnceWhereTheCursorWasPutAndLeaveNoButtonDown) {
+    const Probe probe(L"probe.exe", {.title = L"target"});
+    const Program program = probe.Start();
+
+    MoveMouse(200, 230);
+    LeftClick();
+    MoveMouse(400, 300);
+    RightClick();
+    LeftClickAt(16384, 16384);
+    EXPECT_EVENTUALLY(probe.Clicks(),
+                      ElementsAre(FieldsAre(Mouse::Left, 200, 230), FieldsAre(Mouse::Right, 400, 300),
+                                  FieldsAre(Mouse::Left, 320, 225)));
+    EXPECT_FALSE(IsAnyKeyDown());
+}
+
+}  // namespace
+}  // namespace orvelta::test
