@@ -1,21 +1,37 @@
 #include "common/system/mouse.h"
 
-#include <windows.h>
+#include <algorithm>
+#include <cstdint>
 
 namespace orvelta {
 namespace {
 
-void SendMouseEvent(DWORD flags, int x = 0, int y = 0) {
-    INPUT input{.type = INPUT_MOUSE};
-    input.mi = {
-        .dx = x, .dy = y, .dwFlags = flags, .dwExtraInfo = static_cast<ULONG_PTR>(GetMessageExtraInfo())};
-    SendInput(1, &input, sizeof input);
+constexpr DWORD kAbsoluteMove = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+
+// Aims at the middle of the pixel, so that rounding cannot reach its neighbour.
+LONG ToAbsolute(std::int64_t pixel, int originMetric, int sizeMetric) {
+    const int size = std::max(GetSystemMetrics(sizeMetric), 1);
+    const auto offset = std::clamp<std::int64_t>(pixel - GetSystemMetrics(originMetric), 0, size - 1);
+    return static_cast<LONG>((offset * 0x10000 + 0x8000) / size);
+}
+
+MOUSEINPUT PlaceOf(std::optional<POINT> pixel) {
+    if (!pixel) {
+        return {};
+    }
+    return {.dx = ToAbsolute(pixel->x, SM_XVIRTUALSCREEN, SM_CXVIRTUALSCREEN),
+            .dy = ToAbsolute(pixel->y, SM_YVIRTUALSCREEN, SM_CYVIRTUALSCREEN),
+            .dwFlags = kAbsoluteMove | MOUSEEVENTF_VIRTUALDESK};
 }
 
 // The second release is for programs that miss one which comes in the same event as the press.
-void Click(DWORD down, DWORD up) {
-    SendMouseEvent(down | up);
-    SendMouseEvent(up);
+void Click(const MOUSEINPUT& place, DWORD down, DWORD up) {
+    for (const DWORD buttons : {down | up, up}) {
+        INPUT input{.type = INPUT_MOUSE, .mi = place};
+        input.mi.dwFlags |= buttons;
+        input.mi.dwExtraInfo = static_cast<ULONG_PTR>(GetMessageExtraInfo());
+        SendInput(1, &input, sizeof input);
+    }
 }
 
 }  // namespace
@@ -24,17 +40,16 @@ void MoveMouse(int x, int y) {
     SetCursorPos(x, y);
 }
 
-void LeftClick() {
-    Click(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+void LeftClick(std::optional<POINT> pixel) {
+    Click(PlaceOf(pixel), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
 }
 
-void RightClick() {
-    Click(MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+void RightClick(std::optional<POINT> pixel) {
+    Click(PlaceOf(pixel), MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
 }
 
 void LeftClickAt(int x, int y) {
-    SendMouseEvent(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, x, y);
-    LeftClick();
+    Click({.dx = x, .dy = y, .dwFlags = kAbsoluteMove}, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
 }
 
 }  // namespace orvelta

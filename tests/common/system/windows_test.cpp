@@ -89,19 +89,27 @@ TEST(WorkArea, AWindowIsLiftedAboveTheTaskBar) {
     EXPECT_THAT(frame, FieldsAre(50, GetWorkArea().bottom - 100, 250, GetWorkArea().bottom));
 }
 
-TEST(Clicks, ArriveOnceWhereTheCursorWasPutAndLeaveNoButtonDown) {
+TEST(Clicks, ArriveOnceWhereTheyWereAimedAndLeaveNoButtonDown) {
     const Probe probe(L"probe.exe", {.title = L"target"});
     const Program program = probe.Start();
 
-    MoveMouse(200, 230);
-    LeftClick();
-    MoveMouse(400, 300);
-    RightClick();
+    LeftClick(POINT{201, 233});
+    RightClick(POINT{400, 300});
     LeftClickAt(16384, 16384);
     EXPECT_EVENTUALLY(probe.Clicks(),
-                      ElementsAre(FieldsAre(Mouse::Left, 200, 230), FieldsAre(Mouse::Right, 400, 300),
+                      ElementsAre(FieldsAre(Mouse::Left, 201, 233), FieldsAre(Mouse::Right, 400, 300),
                                   FieldsAre(Mouse::Left, 320, 225)));
     EXPECT_FALSE(IsAnyKeyDown());
+}
+
+TEST(Clicks, WithoutAPlaceArriveAtTheCursor) {
+    const Probe probe(L"probe.exe", {.title = L"target"});
+    const Program program = probe.Start();
+
+    MoveMouse(250, 260);
+    WaitForWindow(L"target").CatchUp();
+    LeftClick();
+    EXPECT_EVENTUALLY(probe.Clicks(), ElementsAre(FieldsAre(Mouse::Left, 250, 260)));
 }
 
 }  // namespace
