@@ -19,8 +19,9 @@ void SetState(DWORD state) {
     SetServiceStatus(statusHandle, &status);
 }
 
+// It never finishes stopping: Wine can lose the answer to the request when the service is gone at once.
 void WINAPI HandleControl(DWORD control) {
-    SetState(control == SERVICE_CONTROL_STOP    ? SERVICE_STOPPED
+    SetState(control == SERVICE_CONTROL_STOP    ? SERVICE_STOP_PENDING
              : control == SERVICE_CONTROL_PAUSE ? SERVICE_PAUSED
                                                 : SERVICE_RUNNING);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/base/program_call.h"
+#include "common/system/processes.h"
 #include "tests/common/system/box_catcher.h"
 #include "tests/support/driver.h"
 
@@ -27,7 +28,10 @@ protected:
         ASSERT_TRUE(service_);
     }
 
-    void TearDown() override { DeleteService(service_.Get()); }
+    void TearDown() override {
+        KillProcessByName(L"system_companion.exe");
+        DeleteService(service_.Get());
+    }
 
     bool Reaches(DWORD state) const {
         return WaitFor([&] { return QueryServiceByName(name_).dwCurrentState == state; });
@@ -66,9 +70,12 @@ TEST_F(Services, AreStartedPausedContinuedAndStoppedByName) {
     ASSERT_TRUE(StartServiceByName(name_));
     ASSERT_TRUE(Reaches(SERVICE_RUNNING));
     EXPECT_FALSE(StartServiceByName(name_));
-    EXPECT_TRUE(PauseServiceByName(name_) && Reaches(SERVICE_PAUSED));
-    EXPECT_TRUE(ContinueServiceByName(name_) && Reaches(SERVICE_RUNNING));
-    EXPECT_TRUE(StopServiceByName(name_) && Reaches(SERVICE_STOPPED));
+    ASSERT_TRUE(PauseServiceByName(name_));
+    ASSERT_TRUE(Reaches(SERVICE_PAUSED));
+    ASSERT_TRUE(ContinueServiceByName(name_));
+    ASSERT_TRUE(Reaches(SERVICE_RUNNING));
+    ASSERT_TRUE(StopServiceByName(name_));
+    ASSERT_TRUE(Reaches(SERVICE_STOP_PENDING));
 }
 
 TEST_F(Services, AMissingOneFailsSilently) {
