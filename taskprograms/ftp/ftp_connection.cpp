@@ -14,6 +14,7 @@ namespace orvelta::ftp {
 namespace {
 
 constexpr int kSizeReply = 213;
+constexpr size_t kLongestReplies = 16384;
 constexpr int kHighestPort = 65535;
 
 [[noreturn]] void Fail(std::wstring reason) {
@@ -31,7 +32,7 @@ void RequireSendable(const std::wstring& text, const wchar_t* what) {
 }
 
 FtpReply LastReply() {
-    std::wstring replies(16 * 1024, L'\0');
+    std::wstring replies(kLongestReplies, L'\0');
     auto size = static_cast<DWORD>(replies.size());
     DWORD error = 0;
     return InternetGetLastResponseInfoW(&error, replies.data(), &size) ? ParseLastReply(StripNull(replies))
