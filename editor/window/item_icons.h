@@ -1,10 +1,13 @@
 #pragma once
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include <map>
 #include <string_view>
 
 #include "common/store/macro_item.h"
-#include "editor/window/images.h"
 
 namespace orvelta::editor {
 
@@ -12,18 +15,17 @@ namespace orvelta::editor {
 // needed. Where that program is missing, the index is I_IMAGENONE.
 class ItemIcons {
 public:
-    ItemIcons();
-
-    HIMAGELIST Handle() const { return imgIconList.Get(); }
+    // Also gives the list its tick boxes. Rows are as high as their pictures, so both get a margin.
+    explicit ItemIcons(HWND list);
 
     int IndexOf(TaskKind kind);
     int IndexOfMovedRow();
 
 private:
     int IndexOfProgram(std::wstring_view program);
-    int AddFileIcon(const std::wstring& path);
 
-    ImageListHandle imgIconList;
+    // Belongs to the list view.
+    HIMAGELIST imgIconList;
     std::map<std::wstring_view, int> indexes_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <windowsx.h>
 
-#include "common/ui/list_view_styles.h"
 #include "common/ui/popup_menu.h"
 #include "editor/document/row_texts.h"
 
@@ -18,9 +17,9 @@ struct ItemColumn {
 };
 
 constexpr ItemColumn kColumns[] = {
-    {L"Item", &RowTexts::item, 2190, 2000}, {L"Task", &RowTexts::task, 3000, 3400},
-    {L"Delay", &RowTexts::delay, 870, 600}, {L"Show", &RowTexts::show, 960, 600},
-    {L"Misc", &RowTexts::misc, 930, 600},
+    {L"Item", &RowTexts::item, 2250, 2000}, {L"Task", &RowTexts::task, 2880, 3400},
+    {L"Delay", &RowTexts::delay, 840, 600}, {L"Show", &RowTexts::show, 930, 600},
+    {L"Misc", &RowTexts::misc, 1020, 600},
 };
 static_assert(std::size(kColumns) == ColumnWidths().size());
 
@@ -42,10 +41,8 @@ POINT PointOf(LPARAM lParam) {
 }  // namespace
 
 ItemList::ItemList(Window& parent, const ui::Bounds& bounds, ItemRows& rows)
-    : ListView(parent, bounds, DesignColumns(), LVS_OWNERDATA | LVS_SHAREIMAGELISTS), rows_(rows) {
-    ui::EnhListView_Add_CheckBoxes(*this);
+    : ListView(parent, bounds, DesignColumns(), LVS_OWNERDATA), rows_(rows) {
     ListView_SetCallbackMask(Handle(), LVIS_STATEIMAGEMASK);
-    ListView_SetImageList(Handle(), icons_.Handle(), LVSIL_SMALL);
     ShowGridLines();
 }
 

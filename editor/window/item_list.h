@@ -41,7 +41,7 @@ private:
     void ShowColumnMenu();
 
     ItemRows& rows_;
-    ItemIcons icons_;
+    ItemIcons icons_{Handle()};
 };
 
 }  // namespace orvelta::editor

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <gmock/gmock.h>
 
+#include "common/store/settings.h"
 #include "tests/desktop/editor/editor_driver.h"
 
 namespace orvelta::test {
@@ -126,6 +127,24 @@ TEST(EditorItems, RemoveTakesTheRowChosenByKeyboardAndKeepsUnsavedTicks) {
     EXPECT_EVENTUALLY(editor.Tasks(), ElementsAre(L"End: a", L"End: c"));
     EXPECT_THAT(Stored(), ElementsAre(L"hidden", L"-a", L"c"));
     EXPECT_FALSE(ToolBar(editor).Find(L"Remove").enabled);
+}
+
+TEST(EditorItems, ALongMacroCanBeWorkedToItsEndAndMakesWayForAShortOne) {
+    std::vector<MacroItem> items(3000, EndItem(L"early"));
+    items.back() = EndItem(L"last");
+    StoreMacroFile(L"Daily", items);
+    StoreMacroFile(L"Short", {EndItem(L"only")});
+    ASSERT_TRUE(WriteNameList(NameList::Tabs, {L"Daily", L"Short"}));
+    const Editor editor;
+    const ListView list = editor.List();
+    list.ClickTick(2999);
+    editor.Command({L"Edit", L"Save"});
+    EXPECT_EQ(Stored().back(), L"-last");
+
+    editor.Tabs().ClickTab(L"Short.ovx");
+    EXPECT_EVENTUALLY(list.RowCount(), 1U);
+    EXPECT_EQ(list.Send(LVM_GETTOPINDEX), 0);
+    EXPECT_EQ(list.SelectedRow(), std::nullopt);
 }
 
 TEST(EditorItems, TheHeadersMenuHidesAndRestoresColumns) {

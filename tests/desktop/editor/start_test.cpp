@@ -1,0 +1,151 @@
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gmock/gmock.h>
+
+#include "common/store/pointer_file.h"
+#include "common/store/settings.h"
+#include "common/system/files.h"
+#include "common/system/registry.h"
+#include "tests/desktop/editor/editor_driver.h"
+
+namespace orvelta::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Left, top, width and height in pixels.
+std::array<LONG, 4> PlaceOf(const Window& window) {
+    const RECT rect = window.Bounds();
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void MoveTo(const Window& window, int left, int top, int width, int height) {
+    SetWindowPos(window.Handle(), nullptr, left, top, width, height, SWP_NOZORDER);
+    window.CatchUp();
+}
+
+LRESULT TaskWidth(const Editor& editor) {
+    return editor.List().Send(LVM_GETCOLUMNWIDTH, 1);
+}
+
+TEST(EditorStart, TheFirstStartWritesTheManifestRestartsAndSetsUp) {
+    EXPECT_EQ(Program(Installed(L"Orvelta.exe")).WaitForExit(), 1U);
+    const std::wstring manifest = Installed(L"Orvelta.exe.MANIFEST");
+    EXPECT_THAT(GetFile(manifest), HasSubstr(L"<description>Orvelta</description>\r\n"));
+    EXPECT_TRUE(GetFileAttributesW(manifest.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+
+    const Window tip = WaitForWindow(L"Tip of the day...");
+    tip.Close();
+    const Window main = WaitForWindow(L"Orvelta - " + Installed(L"New Macro.ovx"));
+    EXPECT_EQ(FindPrograms(L"Orvelta.exe").size(), 1U);
+    EXPECT_EQ(GetFile(Installed(L"New Macro.ovx")), L"New Macro");
+    EXPECT_NEAR(CentreOf(main.Bounds()).x, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+
+    EXPECT_EQ(ReadSetting(Setting::Version), L"315");
+    EXPECT_EQ(ReadSetting(Setting::Associate), L"Ok");
+    EXPECT_EQ(ReadSetting(Setting::Tip), L"Yes");
+    EXPECT_EQ(EnumRegValues(HKEY_CURRENT_USER, LR"(Software\Orvelta\ToolBar)").size(), 18U);
+    EXPECT_EQ(ReadRegString(HKEY_CLASSES_ROOT, L".ovq", L""), L"Orvelta Backup File");
+    Screenshot(L"main_window_first_start", main);
+}
+
+TEST(EditorStart, PlaceAndColumnsComeBackForEachWindowState) {
+    {
+        const Editor editor(StoreMacroFile(L"Daily", {EndItem(L"a")}));
+        const auto design = PlaceOf(editor);
+        const auto list = PlaceOf(editor.List());
+        MoveTo(editor, 40, 30, design[2] + 200, design[3] + 100);
+        EXPECT_THAT(PlaceOf(editor.List()),
+                    ElementsAre(testing::_, testing::_, list[2] + 200, list[3] + 100));
+        MoveTo(editor, 40, 30, 900, 700);
+        editor.List().Send(LVM_SETCOLUMNWIDTH, 1, 311);
+        editor.Exit();
+    }
+    {
+        const Editor editor;
+        EXPECT_THAT(PlaceOf(editor), ElementsAre(40, 30, 900, 700));
+        EXPECT_EQ(TaskWidth(editor), 311);
+        editor.Post(WM_SYSCOMMAND, SC_MAXIMIZE);
+        editor.List().Send(LVM_SETCOLUMNWIDTH, 1, 600);
+        editor.Exit();
+    }
+    const Editor editor;
+    EXPECT_TRUE(IsZoomed(editor.Handle()));
+    EXPECT_EQ(TaskWidth(editor), 600);
+    Screenshot(L"main_window_maximized");
+    editor.Post(WM_SYSCOMMAND, SC_RESTORE);
+    EXPECT_THAT(PlaceOf(editor), ElementsAre(40, 30, 900, 700));
+    EXPECT_EQ(TaskWidth(editor), 311);
+
+    editor.Post(WM_SYSCOMMAND, SC_MINIMIZE);
+    editor.Post(WM_CLOSE);
+    editor.Process().WaitForExit();
+    EXPECT_EQ(ReadFormValue(FormValue::Left), 600);
+    EXPECT_EQ(ReadFormValue(FormValue::State), 2);
+}
+
+TEST(EditorStart, ATinyOrUnreachableWindowDoesNotComeBackThatWay) {
+    ASSERT_TRUE(WriteFormValue(FormValue::Width, 3000) && WriteFormValue(FormValue::Left, 90000) &&
+                WriteFormValue(FormValue::Top, 150));
+    const Editor editor;
+    EXPECT_GE(PlaceOf(editor)[2], 769);
+    EXPECT_LE(editor.Bounds().right, GetSystemMetrics(SM_CXSCREEN));
+
+    MoveTo(editor, 10, 10, 500, 300);
+    Screenshot(L"main_window_small", editor);
+    editor.Exit();
+    EXPECT_EQ(ReadFormValue(FormValue::Width), 11655);
+    EXPECT_EQ(ReadFormValue(FormValue::Height), 8325);
+}
+
+TEST(EditorStart, TheBarsStyleAndButtonsAreChosenForGood) {
+    {
+        const Editor editor;
+        ToolBar(editor).RealClick({740, 15}, Mouse::Right);
+        PopupMenu().Open(L"Toolbar Buttons").Open(L"Standard Buttons").Choose(L"Run");
+        EXPECT_EVENTUALLY(ToolBar(editor).Captions().size(), 17U);
+        ToolBar(editor).RealClick({740, 15}, Mouse::Right);
+        PopupMenu().Open(L"Toolbar Style").Choose(L"Money");
+        EXPECT_EVENTUALLY(ReadSetting(Setting::Style), L"2");
+    }
+    const Editor editor;
+    EXPECT_THAT(ToolBar(editor).Captions(), testing::Not(testing::Contains(L"Run")));
+}
+
+TEST(EditorStart, AScratchMacroThatIsNotSavedIsThereAtTheNextStart) {
+    ASSERT_TRUE(StoredMacro(kScratchMacro).AddItem(EndItem(L"mine")));
+    ASSERT_TRUE(WriteNameList(NameList::Tabs, {kScratchMacro}));
+    const std::function<void(const Editor&)> endings[] = {
+        [](const Editor& editor) {
+            editor.Close();
+            EXPECT_EQ(AnswerMessage(IDYES), L"Save current Macro?");
+            FileDialog().Cancel();
+            editor.Process().WaitForExit();
+        },
+        [](const Editor& editor) {
+            editor.Command({L"File", L"Exit"});
+            EXPECT_EQ(AnswerMessage(IDNO), L"Save current Macro?");
+            editor.Process().WaitForExit();
+        },
+        [](const Editor& editor) { editor.Send(WM_ENDSESSION, TRUE); },
+    };
+    for (const auto& end : endings) {
+        const Editor editor;
+        ASSERT_THAT(editor.Tasks(), ElementsAre(L"End: mine"));
+        ASSERT_TRUE(WriteNameList(NameList::Tabs, {}));
+        end(editor);
+    }
+
+    const Editor editor;
+    editor.Close();
+    AnswerMessage(IDYES);
+    FileDialog().Choose(MacroFilePath(L"Kept"));
+    editor.Process().WaitForExit();
+    EXPECT_THAT(ReadNameList(NameList::Tabs), ElementsAre(L"Kept"));
+    EXPECT_THAT(ListMacroNames(), ElementsAre(L"Kept"));
+}
+
+}  // namespace
+}  // namespace orvelta::test
