@@ -11,12 +11,12 @@ namespace {
 // Lets a window that the previous item activated take the focus.
 constexpr DWORD kFocusMilliseconds = 100;
 
-void DoubleClick() {
-    LeftClick();
-    LeftClick();
+void DoubleClick(std::optional<POINT> pixel) {
+    LeftClick(pixel);
+    LeftClick(pixel);
 }
 
-constexpr KeywordRow<void (*)()> kClicks[] = {
+constexpr KeywordRow<void (*)(std::optional<POINT>)> kClicks[] = {
     {keyword::kClick, LeftClick},
     {keyword::kDoubleClick, DoubleClick},
     {keyword::kRightClick, RightClick},
@@ -35,9 +35,10 @@ void RunKeystrokeItem(const MacroItem& item, RunHost& host) {
 void RunMouseItem(const MacroItem& item, RunHost& host) {
     if (const auto click = LookUp(kClicks, item.command)) {
         host.WaitDelay(item);
-        MoveMouse(ToInt(item.window), ToInt(item.wait));
+        const POINT pixel{ToInt(item.window), ToInt(item.wait)};
+        MoveMouse(pixel.x, pixel.y);
         host.HandleMessages();
-        (*click)();
+        (*click)(pixel);
         host.HandleMessages();
     }
 }
