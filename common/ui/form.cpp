@@ -190,6 +190,8 @@ void ReloadForm(Form& form) {
     ShowWindow(form.Handle(), SW_SHOWNOACTIVATE);
     ShowWindow(form.Handle(), SW_SHOWMINNOACTIVE);
     ShowWindow(form.Handle(), SW_HIDE);
+    // Minimising has taken the form's own windows along, such as the help viewer.
+    ShowOwnedPopups(form.Handle(), TRUE);
 }
 
 }  // namespace orvelta::ui

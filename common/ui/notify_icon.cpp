@@ -77,21 +77,30 @@ std::optional<LRESULT> NotifyIcon::OnOwnerMessage(UINT message, WPARAM wParam, L
     if (message == taskBarCreated_ && added_) {
         Notify(NIM_ADD);
     }
-    if (message != kCallbackMessage || wParam != kIconId) {
+    const Action* action = ActionOf(lParam);
+    if (action && message == clicked_) {
+        (*action)();
+        return 0;
+    }
+    if (message != kCallbackMessage || wParam != kIconId || !action) {
         return std::nullopt;
     }
-    switch (lParam) {
+    // The task bar sends its message, and so it can arrive in the middle of any call that waits for another
+    // program. A menu opened there would hold up that work, and be answered before it is done.
+    PostMessageW(OwnerHandle(), clicked_, 0, lParam);
+    return 0;
+}
+
+const Action* NotifyIcon::ActionOf(LPARAM mouseMessage) const {
+    switch (mouseMessage) {
         case WM_LBUTTONUP:
-            onLeftClick();
-            return 0;
+            return &onLeftClick;
         case WM_LBUTTONDBLCLK:
-            onDoubleClick();
-            return 0;
+            return &onDoubleClick;
         case WM_RBUTTONUP:
-            onRightClick();
-            return 0;
+            return &onRightClick;
         default:
-            return std::nullopt;
+            return nullptr;
     }
 }
 

@@ -35,11 +35,14 @@ private:
     NOTIFYICONDATAW Record() const;
     void Notify(DWORD action) const;
     std::optional<LRESULT> OnOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Null for a message that has none.
+    const Action* ActionOf(LPARAM mouseMessage) const;
 
     IconHandle image_;
     std::wstring tip_;
     bool added_ = false;
     UINT taskBarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+    UINT clicked_ = RegisterWindowMessageW(L"OrveltaIconClicked");
 };
 
 }  // namespace orvelta::ui

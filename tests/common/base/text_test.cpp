@@ -63,6 +63,8 @@ TEST(DelayText, BothFormsAreReadAndJunkIsNoDelay) {
     for (const auto& [text, seconds] : cases) {
         EXPECT_EQ(ParseDelay(text).count(), seconds) << text;
     }
+    EXPECT_EQ(ParseInterval(L"00:00:00").count(), 1);
+    EXPECT_EQ(ParseInterval(L"90").count(), 90);
     EXPECT_EQ(FormatDelay(L"12", L"0", L"5"), L"12:00:05");
     EXPECT_EQ(FormatDelay(std::chrono::seconds(3675)), L"01:01:15");
 }
