@@ -1,8 +1,10 @@
 #include "common/system/processes.h"
 
-#include <tlhelp32.h>
+#include <winternl.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 
 #include "common/base/program_call.h"
 #include "common/base/text.h"
@@ -15,15 +17,43 @@ namespace {
 // ERROR_ELEVATION_REQUIRED, which the MinGW headers lack.
 constexpr DWORD kElevationRequired = 740;
 
+// A chain of SYSTEM_PROCESS_INFORMATION records; empty after a failure. The tool-help snapshot is made from
+// the same records, but maps a view of them for every entry read, which is too dear for a watch that polls.
+std::vector<std::byte> TakeProcessSnapshot() {
+    constexpr auto kBufferTooSmall = static_cast<NTSTATUS>(0xC0000004);  // STATUS_INFO_LENGTH_MISMATCH
+    constexpr ULONG kSpare = 32 * 1024;
+    static const auto query = std::bit_cast<decltype(&NtQuerySystemInformation)>(
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation"));
+
+    std::vector<std::byte> records;
+    NTSTATUS status = kBufferTooSmall;
+    // With room to spare, since processes and threads can start between two tries.
+    for (ULONG needed = 0; query && status == kBufferTooSmall;) {
+        records.resize(std::max<size_t>(needed, records.size()) + kSpare);
+        status = query(SystemProcessInformation, records.data(), static_cast<ULONG>(records.size()), &needed);
+    }
+    if (!NT_SUCCESS(status)) {
+        records.clear();
+    }
+    return records;
+}
+
+RunningProcess ToRunningProcess(const SYSTEM_PROCESS_INFORMATION& record) {
+    const UNICODE_STRING& name = record.ImageName;
+    // The idle process has no name; this is the one that Windows' own lists give it.
+    return {HandleToULong(record.UniqueProcessId),
+            name.Buffer ? std::wstring(name.Buffer, name.Length / sizeof(wchar_t)) : L"[System Process]"};
+}
+
 }  // namespace
 
 std::vector<RunningProcess> ListProcesses() {
+    const std::vector<std::byte> records = TakeProcessSnapshot();
     std::vector<RunningProcess> processes;
-    const KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    PROCESSENTRY32W entry{.dwSize = sizeof entry};
-    for (bool found = snapshot && Process32FirstW(snapshot.Get(), &entry); found;
-         found = Process32NextW(snapshot.Get(), &entry)) {
-        processes.push_back({entry.th32ProcessID, entry.szExeFile});
+    for (size_t offset = 0; offset < records.size();) {
+        const auto& record = *reinterpret_cast<const SYSTEM_PROCESS_INFORMATION*>(&records[offset]);
+        processes.push_back(ToRunningProcess(record));
+        offset = record.NextEntryOffset ? offset + record.NextEntryOffset : records.size();
     }
     return processes;
 }

@@ -15,7 +15,7 @@ struct RunningProcess {
     std::wstring exeName;  // Without its folder, in the letter case that Windows reports.
 };
 
-// After a failure, the processes that were collected before it.
+// Empty after a failure.
 std::vector<RunningProcess> ListProcesses();
 
 // Ends every process whose whole executable name is this one in any letter case, and returns how many.
