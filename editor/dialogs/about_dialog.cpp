@@ -16,13 +16,12 @@ constexpr ui::LabelStyle kNameStyle{
     .font = {.points = 15.75, .bold = true}, .color = kNavy, .layout = SS_CENTER};
 constexpr ui::LabelStyle kVersionStyle{.font = {.points = 11.25}, .color = kNavy, .layout = SS_CENTER};
 constexpr ui::LabelStyle kMakerStyle{.color = RGB(86, 101, 122), .layout = SS_CENTER};
+constexpr ui::LabelStyle kLinkStyle{.color = RGB(0, 102, 204), .layout = SS_NOTIFY};
 
 class Link : public ui::Label {
 public:
     Link(Window& parent, const std::wstring& text, const ui::Bounds& bounds, ui::Action onClick)
-        : Label(parent, text, bounds,
-                {.font = {.underline = true}, .color = GetSysColor(COLOR_HOTLIGHT), .layout = SS_NOTIFY}),
-          onClick_(std::move(onClick)) {}
+        : Label(parent, text, bounds, kLinkStyle), onClick_(std::move(onClick)) {}
 
 private:
     void OnCommand(UINT code) override {

@@ -67,6 +67,11 @@ std::wstring Screenshot(std::wstring_view name, const Window& window) {
     return SaveOncePainted(name, window);
 }
 
+COLORREF ScreenColorAt(POINT onScreen) {
+    const ScreenDcHandle screen(GetDC(nullptr));
+    return GetPixel(screen.Get(), onScreen.x, onScreen.y);
+}
+
 void ScreenshotFailure() {
     static std::atomic<const testing::TestInfo*> lastFailed;
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();

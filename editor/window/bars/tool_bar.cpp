@@ -94,9 +94,17 @@ LRESULT ToolBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_PRINTCLIENT:
             PaintBar(reinterpret_cast<HDC>(wParam));
             return 0;
+        case WM_NOTIFY:
+            // A tip that was about to show would cover the drop-down's first entry; without a text it stays
+            // away.
+            if (dropped_ && reinterpret_cast<NMHDR*>(lParam)->code == TTN_GETDISPINFOW) {
+                return 0;
+            }
+            break;
         default:
-            return Window::OnMessage(message, wParam, lParam);
+            break;
     }
+    return Window::OnMessage(message, wParam, lParam);
 }
 
 LRESULT ToolBar::OnNotify(NMHDR& header) {
@@ -131,11 +139,7 @@ void ToolBar::OpenDropDown(UINT id) {
         RECT place = PlaceOf(Send(TB_COMMANDTOINDEX, id));
         MapWindowPoints(Handle(), nullptr, reinterpret_cast<POINT*>(&place), 2);
         Invalidate();
-        // A tip that was about to show would cover the first entry.
-        const auto toolTips = reinterpret_cast<HWND>(Send(TB_GETTOOLTIPS));
-        SendMessageW(toolTips, TTM_ACTIVATE, FALSE, 0);
         onDropDown_(*dropped_, place);
-        SendMessageW(toolTips, TTM_ACTIVATE, TRUE, 0);
         dropped_ = nullptr;
         Invalidate();
     }

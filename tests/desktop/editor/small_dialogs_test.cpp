@@ -1,0 +1,224 @@
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gmock/gmock.h>
+
+#include "build_settings.h"
+#include "common/store/machine_copy.h"
+#include "common/store/settings.h"
+#include "common/system/file_types.h"
+#include "common/system/files.h"
+#include "common/system/registry.h"
+#include "tests/desktop/editor/editor_driver.h"
+
+namespace orvelta::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::Eq;
+
+std::optional<std::wstring> LogonValue(const std::wstring& name) {
+    return FindRegString(HKEY_CURRENT_USER, LR"(Software\Microsoft\Windows\CurrentVersion\Run)", name);
+}
+
+Window OpenFromMenu(const Editor& editor, const TextList& path, std::wstring_view title) {
+    editor.Command(path);
+    return WaitForWindow(title);
+}
+
+// Returns once the editor has acted on the answer.
+void Leave(const Editor& editor, const Window& dialog, Keys key) {
+    dialog.Activate();
+    Press(key);
+    dialog.WaitUntilGone();
+    editor.CatchUp();
+}
+
+TextList Ticked(const Window& dialog) {
+    TextList captions = ButtonCaptions(dialog);
+    std::erase_if(captions,
+                  [&](const std::wstring& caption) { return !Button(dialog, caption).IsChecked(); });
+    return captions;
+}
+
+bool HasGridLines(const Editor& editor) {
+    return editor.List().Send(LVM_GETEXTENDEDLISTVIEWSTYLE) & LVS_EX_GRIDLINES;
+}
+
+TEST(OptionsDialog, OkStoresAndAppliesAndEscapeDoesNot) {
+    const TextList boxes{L"Start Orvelta when Windows starts", L"Don't show explorer context menu",
+                         L"Show grid lines in main list", L"Non themed Explorer bar"};
+    const Editor editor(StoreMacroFile(L"Daily", {EndItem(L"chat.exe")}));
+    const auto toggleAll = [&](const TextList& tickedBefore, Keys answer) {
+        const Window dialog = OpenFromMenu(editor, {L"Tools", L"Options"}, L"Options");
+        EXPECT_EQ(Ticked(dialog), tickedBefore);
+        Screenshot(L"options", dialog);
+        for (const std::wstring& box : boxes) {
+            Button(dialog, box).Click();
+        }
+        Leave(editor, dialog, answer);
+    };
+    const RECT link = Button(editor, L"Watch").Bounds();
+    const POINT inPanel{link.right - 2, link.top};
+    const COLORREF plain = GetSysColor(COLOR_WINDOW);
+
+    toggleAll({}, VK_ESCAPE);
+    toggleAll({}, VK_RETURN);
+    EXPECT_EQ(LogonValue(L"OrveltaTray"), Quoted(Installed(L"ovnotify.exe")));
+    EXPECT_FALSE(HasEditVerb());
+    EXPECT_TRUE(HasGridLines(editor));
+    EXPECT_EQ(ReadSetting(Setting::ExplorerBar), L"False");
+    EXPECT_EVENTUALLY(ScreenColorAt(inPanel), Eq(plain));
+
+    toggleAll(boxes, VK_RETURN);
+    EXPECT_EQ(LogonValue(L"OrveltaTray"), std::nullopt);
+    EXPECT_EQ(ReadSetting(Setting::TrayIcon), L"0");
+    EXPECT_TRUE(HasEditVerb());
+    EXPECT_FALSE(HasGridLines(editor));
+    EXPECT_EVENTUALLY(ScreenColorAt(inPanel), testing::Ne(plain));
+}
+
+Window OpenRunOptions(const Editor& editor) {
+    editor.ClickLink(L"Run options");
+    return WaitForWindow(L"Run options");
+}
+
+TEST(RunOptionsDialog, EachBoxHasItsValueAlsoInTheScheduledCopy) {
+    const std::pair<std::wstring, MacroValue> boxes[] = {
+        {L"Ask before run", MacroValue::Confirmation},
+        {L"Show icon in notification area", MacroValue::Alert},
+        {L"Show balloon tip", MacroValue::Information},
+        {L"Show progress window", MacroValue::InfoWin},
+        {L"Notify when done", MacroValue::Message},
+        {L"Use less resources", MacroValue::RunLess},
+    };
+    const std::wstring path = StoreMacroFile(L"Nightly");
+    ASSERT_TRUE(StoredMacro(L"Nightly").Write(MacroValue::Scheduled, L"Yes"));
+    CreateDirectoryW(GetTasksFolder().c_str(), nullptr);
+    ASSERT_TRUE(CopyFileW(path.c_str(), GetJobFilePath(L"Nightly").c_str(), FALSE));
+    const Editor editor(path);
+
+    TextList ticked;
+    for (const auto& [caption, value] : boxes) {
+        const Window dialog = OpenRunOptions(editor);
+        EXPECT_EQ(Ticked(dialog), ticked);
+        EXPECT_FALSE(StoredMacro(L"Nightly").ReadFlag(value)) << caption;
+        Button(dialog, caption).Click();
+        Leave(editor, dialog, VK_RETURN);
+        EXPECT_TRUE(StoredMacro(L"Nightly").ReadFlag(value)) << caption;
+        ticked.push_back(caption);
+    }
+    EXPECT_TRUE(StoredMacro(L"Nightly", Hive::Machine).ReadFlag(MacroValue::RunLess));
+    EXPECT_EQ(editor.List().RowCount(), 0U);
+}
+
+TEST(RunOptionsDialog, BalloonsNeedTheIcon) {
+    const std::wstring path = StoreMacroFile(L"Daily");
+    const StoredMacro macro(L"Daily");
+    ASSERT_TRUE(macro.WriteFlag(MacroValue::Information, true));
+    const Editor editor(path);
+    const Window dialog = OpenRunOptions(editor);
+    const Button icon(dialog, L"Show icon in notification area");
+    const Button balloons(dialog, L"Show balloon tip");
+    EXPECT_FALSE(balloons.IsEnabled() || balloons.IsChecked());
+    Screenshot(L"run_options", dialog);
+
+    icon.Click();
+    balloons.Click();
+    icon.Click();
+    EXPECT_FALSE(balloons.IsEnabled() || balloons.IsChecked());
+    Leave(editor, dialog, VK_RETURN);
+    EXPECT_EQ(macro.Read(MacroValue::Information), L"0");
+}
+
+TEST(RunOptionsDialog, TheLogonValueHoldsTheQuotedPath) {
+    const Editor editor(StoreMacroFile(L"Daily"));
+    const auto toggle = [&](std::wstring_view button) {
+        const Window dialog = OpenRunOptions(editor);
+        Button(dialog, L"Run this macro when Windows starts").Click();
+        Button(dialog, button).Click();
+        editor.CatchUp();
+        return LogonValue(L"OrveltaDaily");
+    };
+    EXPECT_EQ(toggle(L"Cancel"), std::nullopt);
+    EXPECT_EQ(toggle(L"Ok"), Quoted(MacroFilePath(L"Daily")));
+    EXPECT_EQ(toggle(L"Ok"), std::nullopt);
+    EXPECT_EQ(StoredMacro(L"Daily").Read(MacroValue::Start), L"0");
+}
+
+TEST(TipDialog, MovesOnByOneAtEachOpeningAndStoresItsBoxAtOnce) {
+    const Editor editor;
+    const auto open = [&] {
+        return OpenFromMenu(editor, {L"Help", L"Tip of the Day"}, L"Tip of the day...");
+    };
+    Window dialog = open();
+    const TextList first = LabelTexts(dialog);
+    Button(dialog, L"Back").Click();
+    EXPECT_THAT(LabelTexts(dialog).back(), testing::HasSubstr(std::wstring(kSupportAddress)));
+    Button(dialog, L"Next").Click();
+    EXPECT_EQ(LabelTexts(dialog), first);
+    Button(dialog, L"Next").Click();
+    const TextList second = LabelTexts(dialog);
+    Button(dialog, L"Next").Click();
+    Screenshot(L"tip", dialog);
+    EXPECT_EQ(ReadSetting(Setting::TipNum), L"1");
+
+    EXPECT_THAT(Ticked(dialog), ElementsAre());
+    Button(dialog, L"Show tips on startup").Click();
+    EXPECT_EQ(ReadSetting(Setting::Tip), L"Yes");
+    Leave(editor, dialog, VK_ESCAPE);
+
+    dialog = open();
+    EXPECT_EQ(LabelTexts(dialog), second);
+    Button(dialog, L"Show tips on startup").Click();
+    EXPECT_EQ(ReadSetting(Setting::Tip), L"No");
+}
+
+TEST(AddDialog, OpensWhatWasChosenOnceItHasClosed) {
+    const Editor editor;
+    Window chooser = OpenFromMenu(editor, {L"Edit", L"Add"}, L"Add");
+    const TextList entries = ComboBox(chooser).Entries();
+    ASSERT_EQ(entries.size(), 13U);
+    EXPECT_EQ(ComboBox(chooser).Text(), L"Start application or file");
+    ComboBox(chooser).Choose(L"Main application");
+    EXPECT_TRUE(HasLabel(chooser, L"Select an application that will hold"));
+    ComboBox(chooser).Choose(L"Watch");
+    Screenshot(L"add", chooser);
+    Leave(editor, chooser, VK_ESCAPE);
+    EXPECT_TRUE(editor.IsEnabled());
+
+    for (const std::wstring& entry : entries) {
+        chooser = OpenFromMenu(editor, {L"Edit", L"Add"}, L"Add");
+        ComboBox(chooser).Choose(entry);
+        Button(chooser, L"Next").Click();
+        const Window opened = WaitForWindow(entry == L"Active window" ? L"Activate window" : entry);
+        EXPECT_FALSE(chooser.Exists());
+        Leave(editor, opened, VK_ESCAPE);
+    }
+}
+
+TEST(AboutDialog, ALinkOpensThroughTheShellAndClosesTheBox) {
+    const Probe handler;
+    const std::wstring homePage = kHomePage;
+    for (const std::wstring& scheme : {homePage.substr(0, homePage.find(L':')), std::wstring(L"mailto")}) {
+        ASSERT_TRUE(DeleteRegKeyTree(HKEY_CLASSES_ROOT, scheme + LR"(\shell)"));
+        ASSERT_TRUE(WriteRegString(HKEY_CLASSES_ROOT, scheme + LR"(\shell\open\command)", L"",
+                                   Quoted(handler.Path()) + L" %1"));
+    }
+    const Editor editor;
+    size_t starts = 0;
+    for (const auto& [link, address] :
+         {std::pair<std::wstring, std::wstring>{homePage, homePage},
+          {kSupportAddress, Concat(L"mailto:", kSupportAddress, L"?subject=Orvelta Support")}}) {
+        const Window about = OpenFromMenu(editor, {L"Help", L"About"}, L"About");
+        Screenshot(L"about", about);
+        Label(about, link).RealClick({10, 5});
+        about.WaitUntilGone();
+        ++starts;
+        EXPECT_EVENTUALLY(handler.Starts(), testing::SizeIs(starts));
+        EXPECT_EQ(Unquoted(handler.Starts().at(starts - 1).arguments), address);
+    }
+}
+
+}  // namespace
+}  // namespace orvelta::test
