@@ -42,6 +42,8 @@ POINT PointOf(LPARAM lParam) {
 
 ItemList::ItemList(Window& parent, const ui::Bounds& bounds, ItemRows& rows)
     : ListView(parent, bounds, DesignColumns(), LVS_OWNERDATA), rows_(rows) {
+    // The tab's page is frame enough.
+    SetWindowLongW(Handle(), GWL_EXSTYLE, GetWindowLongW(Handle(), GWL_EXSTYLE) & ~WS_EX_CLIENTEDGE);
     ListView_SetCallbackMask(Handle(), LVIS_STATEIMAGEMASK);
     ShowGridLines();
 }

@@ -34,7 +34,7 @@ void ToolTips::Hide() const {
 
 // The short form of the record is the one that every version of the control accepts.
 TTTOOLINFOW ToolTips::Tool(UINT flags, HWND control) const {
-    return {.cbSize = TTTOOLINFOW_V2_SIZE,
+    return {.cbSize = static_cast<UINT>(TTTOOLINFOW_V2_SIZE),
             .uFlags = flags,
             .hwnd = owner_,
             .uId = reinterpret_cast<UINT_PTR>(control)};

@@ -177,8 +177,7 @@ TEST(TipDialog, MovesOnByOneAtEachOpeningAndStoresItsBoxAtOnce) {
 TEST(AddDialog, OpensWhatWasChosenOnceItHasClosed) {
     const Editor editor;
     Window chooser = OpenFromMenu(editor, {L"Edit", L"Add"}, L"Add");
-    const TextList entries = ComboBox(chooser).Entries();
-    ASSERT_EQ(entries.size(), 13U);
+    EXPECT_THAT(ComboBox(chooser).Entries(), testing::SizeIs(13));
     EXPECT_EQ(ComboBox(chooser).Text(), L"Start application or file");
     ComboBox(chooser).Choose(L"Main application");
     EXPECT_TRUE(HasLabel(chooser, L"Select an application that will hold"));
@@ -187,7 +186,10 @@ TEST(AddDialog, OpensWhatWasChosenOnceItHasClosed) {
     Leave(editor, chooser, VK_ESCAPE);
     EXPECT_TRUE(editor.IsEnabled());
 
-    for (const std::wstring& entry : entries) {
+    for (const std::wstring entry :
+         {L"Start application or file", L"Main application", L"Start DOS application", L"End application",
+          L"Unload application", L"Stop or start service", L"Active window", L"Keystroke", L"Mouse action",
+          L"Watch", L"Run options"}) {
         chooser = OpenFromMenu(editor, {L"Edit", L"Add"}, L"Add");
         ComboBox(chooser).Choose(entry);
         Button(chooser, L"Next").Click();
