@@ -81,6 +81,10 @@ void ItemList::SetWidths(const ColumnWidths& widths) {
 // A list that holds no rows of its own cannot tick them, so everything that would is taken from it.
 LRESULT ItemList::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_SIZE:
+            // Or the header's right edge can stay behind as a line.
+            InvalidateRect(ListView_GetHeader(Handle()), nullptr, FALSE);
+            break;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
             if (const std::optional<int> row = TickBoxAt(PointOf(lParam))) {

@@ -28,6 +28,8 @@ StatusBar::StatusBar(Window& parent)
 
 void StatusBar::Dock() {
     Send(WM_SIZE);
+    // Or the size grip can stay behind at its old place.
+    Invalidate();
 }
 
 void StatusBar::ShowCount(size_t items) {
