@@ -1,27 +1,6 @@
 #include "common/base/wallpaper_position.h"
 
-#include <iterator>
-
 namespace orvelta {
-namespace {
-
-// In the order of the enumerators.
-constexpr const wchar_t* kKeywords[] = {L"Stretch", L"Center", L"Tile"};
-
-}  // namespace
-
-std::wstring FormatWallpaperPosition(WallpaperPosition position) {
-    return kKeywords[static_cast<size_t>(position)];
-}
-
-std::optional<WallpaperPosition> ParseWallpaperPosition(std::wstring_view keyword) {
-    for (size_t index = 0; index < std::size(kKeywords); ++index) {
-        if (keyword == kKeywords[index]) {
-            return static_cast<WallpaperPosition>(index);
-        }
-    }
-    return std::nullopt;
-}
 
 int HalfSize(int pixels) {
     const int half = pixels / 2;

@@ -15,6 +15,9 @@ constexpr std::array kKindKeywords{L"Start",  L"Main",    L"DOS",      L"End",  
                                    L"Watch",  L"Command", L"Cycle"};
 static_assert(kKindKeywords.size() == static_cast<size_t>(TaskKind::Unknown));
 
+// In the order of WallpaperPosition.
+constexpr std::array kPositionKeywords{keyword::kStretch, keyword::kCenter, keyword::kTile};
+
 }  // namespace
 
 const wchar_t* KindKeyword(TaskKind kind) {
@@ -28,6 +31,18 @@ TaskKind MacroItem::Kind() const {
 std::optional<std::wstring> ReadItemPassword(const MacroItem& item) {
     // Items from before the scrambling have no length in `overwrite`.
     return item.overwrite == keyword::kUnused ? item.command : UnscramblePassword(item.command);
+}
+
+const wchar_t* FormatWallpaperPosition(WallpaperPosition position) {
+    return kPositionKeywords.at(static_cast<size_t>(position));
+}
+
+std::optional<WallpaperPosition> ParseWallpaperPosition(std::wstring_view word) {
+    const auto found = std::ranges::find(kPositionKeywords, word);
+    if (found == kPositionKeywords.end()) {
+        return std::nullopt;
+    }
+    return static_cast<WallpaperPosition>(found - kPositionKeywords.begin());
 }
 
 bool IsOldExplorerOperation(std::wstring_view command) {

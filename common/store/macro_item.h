@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/base/delay_text.h"
+#include "common/base/wallpaper_position.h"
 #include "common/store/keywords.h"
 
 namespace orvelta {
@@ -52,6 +53,10 @@ struct MacroItem {
 
 // The plain password of a password item; empty when the stored text is damaged.
 [[nodiscard]] std::optional<std::wstring> ReadItemPassword(const MacroItem& item);
+
+// A wallpaper item's position as its `window` holds it.
+const wchar_t* FormatWallpaperPosition(WallpaperPosition position);
+[[nodiscard]] std::optional<WallpaperPosition> ParseWallpaperPosition(std::wstring_view word);
 
 // An Explorer operation of an earlier version, which can neither run nor be edited, and what to tell the
 // user.

@@ -33,7 +33,7 @@ void ShowPopupMenu(Window& owner, const Menu& menu) {
 
     // Unless its owner is in front, a menu stays open after a click elsewhere; and without the posted message
     // it closes at once the next time.
-    HWND form = GetAncestor(owner.Handle(), GA_ROOT);
+    HWND form = owner.FormHandle();
     SetForegroundWindow(form);
     const int command = TrackPopupMenu(handle.Get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, cursor.x,
                                        cursor.y, 0, form, nullptr);

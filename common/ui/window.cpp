@@ -101,7 +101,7 @@ bool Window::IsEnabled() const {
 
 void Window::Focus() {
     // SetFocus would activate a form that is still hidden.
-    Window* form = FromHandle(GetAncestor(handle_, GA_ROOT));
+    Window* form = FromHandle(FormHandle());
     if (form && !form->IsShown()) {
         form->SetInitialFocus(handle_);
     } else {
@@ -243,7 +243,7 @@ void Window::PassFocusOn() {
     if (topLevel_ || !isInside(focus)) {
         return;
     }
-    HWND form = GetAncestor(handle_, GA_ROOT);
+    HWND form = FormHandle();
     HWND next = focus;
     // Bounded, since the walk need not come back to a control that is no tab stop.
     for (size_t left = ListWindowHandles(handle_).size() + 1; left > 0 && isInside(next); --left) {

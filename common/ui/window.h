@@ -48,6 +48,9 @@ public:
 
     HWND Handle() const { return handle_; }
 
+    // The top-level window that this one is, or is in.
+    HWND FormHandle() const { return GetAncestor(handle_, GA_ROOT); }
+
     std::wstring Text() const;
     virtual void SetText(const std::wstring& text);
     void SetFont(const Font& font);

@@ -27,4 +27,7 @@ struct Places {
 inline constexpr Places kInDialog{ui::SidePanelDialog::kLeft, ui::SidePanelDialog::kWidth};
 inline constexpr Places kInPanel{0, ui::SidePanelDialog::kWidth};
 
+// In an editor that begins with a list of choices and the delay: where the inputs of each choice go.
+inline constexpr ui::Bounds kChoicePanelPlace = kInDialog.Area(1620, 3165);
+
 }  // namespace orvelta::editor

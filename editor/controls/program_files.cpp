@@ -14,6 +14,12 @@ std::optional<std::wstring> AskForProgramToEnd(HWND owner) {
     return ui::ShowOpenDialog(owner, {.title = L"Open an Application to End", .filter = kExecutablesFilter});
 }
 
+void FillWithFolder(ui::TextBox& box, const std::wstring& title) {
+    if (const auto folder = ui::BrowseForFolder(box.FormHandle(), title)) {
+        box.SetText(*folder);
+    }
+}
+
 bool RefuseShortcutAsMain(const std::wstring& path) {
     const bool shortcut = ExtractFileName(path).ends_with(L".lnk");
     if (shortcut) {

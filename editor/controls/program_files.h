@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
-// Choosing the programs and files that items start and end.
+#include "common/ui/text_controls.h"
+
+// Choosing the programs, files and folders that items work on.
 namespace orvelta::editor {
 
 inline constexpr wchar_t kExecutablesFilter[] = L"Executables (*.exe)|*.exe";
@@ -15,6 +17,9 @@ inline constexpr wchar_t kStartablesFilter[] =
 // Both give the full path.
 [[nodiscard]] std::optional<std::wstring> AskForFileToStart(HWND owner);
 [[nodiscard]] std::optional<std::wstring> AskForProgramToEnd(HWND owner);
+
+// Lets the user pick a folder into the box. Cancelling changes nothing.
+void FillWithFolder(ui::TextBox& box, const std::wstring& title);
 
 // Tells the user and returns true when the path is a shortcut's, whose end a macro cannot wait for.
 bool RefuseShortcutAsMain(const std::wstring& path);

@@ -15,5 +15,7 @@ void ShowServiceEditor(const EditorRequest& request);
 void ShowKeystrokeEditor(const EditorRequest& request);
 void ShowMouseEditor(const EditorRequest& request);
 void ShowWatchEditor(const EditorRequest& request);
+void ShowExplorerEditor(const EditorRequest& request);
+void ShowSettingsEditor(const EditorRequest& request);
 
 }  // namespace orvelta::editor

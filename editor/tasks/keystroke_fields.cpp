@@ -30,9 +30,7 @@ std::wstring ShortkeyText(const KeystrokeFields& fields) {
 }  // namespace
 
 TextList ModifierNames() {
-    TextList names;
-    std::ranges::transform(kModifiers, std::back_inserter(names), &Modifier::name);
-    return names;
+    return NamesOf(kModifiers);
 }
 
 TextList SpecialKeyNames() {

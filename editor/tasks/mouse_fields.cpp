@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <array>
 
 #include "common/base/text.h"
@@ -26,11 +25,9 @@ MousePosition MousePosition::OfCursor() {
 }
 
 MouseFields MouseFields::FromItem(const MacroItem& item) {
-    const auto command = std::ranges::find(kCommands, item.command);
-    return {
-        .manual = true,
-        .click = command == kCommands.end() ? Click::Single : static_cast<Click>(command - kCommands.begin()),
-        .position = {item.target, item.window, item.wait}};
+    return {.manual = true,
+            .click = ChoiceOfWord<Click>(kCommands, item.command),
+            .position = {item.target, item.window, item.wait}};
 }
 
 Refusal MouseFields::Check(EditorMode mode) const {

@@ -1,6 +1,5 @@
 #include "common/base/paths.h"
 #include "common/ui/choice_lists.h"
-#include "common/ui/file_dialogs.h"
 #include "common/ui/message_box.h"
 #include "editor/controls/program_files.h"
 #include "editor/tasks/editor_list.h"
@@ -40,12 +39,6 @@ private:
         }
     }
 
-    void ChooseFolder() {
-        if (const auto folder = ui::BrowseForFolder(Handle(), L"Start In")) {
-            txAppWDir.SetText(*folder);
-        }
-    }
-
     // The runner starts a program that it waits for in the program's own folder.
     void OnWaitChanged() {
         const bool wait = ckWait.IsChecked();
@@ -70,7 +63,8 @@ private:
     ui::Label lblFolder{*this,
                         L"2. Select the application's Start in folder (just if you need to change it):",
                         kInDialog.Label(930)};
-    ui::Button chaAppStartIn{*this, L" Start in ", kInDialog.Button(1200), [this] { ChooseFolder(); }};
+    ui::Button chaAppStartIn{*this, L" Start in ", kInDialog.Button(1200),
+                             [this] { FillWithFolder(txAppWDir, L"Start In"); }};
     ui::TextBox txAppWDir{*this, kInDialog.BoxBeside(1200)};
 
     ui::Label lblCmd{*this, L"3. Write the application's command line parameter (just if you need one):",

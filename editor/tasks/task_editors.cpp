@@ -11,11 +11,13 @@ struct Editor {
 };
 
 constexpr Editor kEditors[] = {
-    {TaskKind::Start, ShowStartEditor},      {TaskKind::Main, ShowMainApplicationEditor},
-    {TaskKind::Dos, ShowConsoleEditor},      {TaskKind::End, ShowEndEditor},
-    {TaskKind::Unload, ShowUnloadEditor},    {TaskKind::Active, ShowActivateEditor},
-    {TaskKind::Service, ShowServiceEditor},  {TaskKind::Keystroke, ShowKeystrokeEditor},
-    {TaskKind::MouseEvent, ShowMouseEditor}, {TaskKind::Watch, ShowWatchEditor},
+    {TaskKind::Start, ShowStartEditor},       {TaskKind::Main, ShowMainApplicationEditor},
+    {TaskKind::Dos, ShowConsoleEditor},       {TaskKind::End, ShowEndEditor},
+    {TaskKind::Unload, ShowUnloadEditor},     {TaskKind::Active, ShowActivateEditor},
+    {TaskKind::Service, ShowServiceEditor},   {TaskKind::Keystroke, ShowKeystrokeEditor},
+    {TaskKind::MouseEvent, ShowMouseEditor},  {TaskKind::Watch, ShowWatchEditor},
+    {TaskKind::Explorer, ShowExplorerEditor}, {TaskKind::Command, ShowSettingsEditor},
+    {TaskKind::Cycle, ShowSettingsEditor},
 };
 
 }  // namespace

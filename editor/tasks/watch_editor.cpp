@@ -37,9 +37,7 @@ private:
 
     void ChooseWatched() {
         if (optFolder.IsSelected()) {
-            if (const auto folder = ui::BrowseForFolder(Handle(), L"Select a folder to watch")) {
-                txApp.SetText(*folder);
-            }
+            FillWithFolder(txApp, L"Select a folder to watch");
         } else if (const auto path = ui::ShowOpenDialog(
                        Handle(), {.title = L"Open an Application to Watch", .filter = kExecutablesFilter})) {
             txApp.SetText(ExtractFileName(*path));

@@ -1,6 +1,5 @@
 #include "editor/tasks/watch_fields.h"
 
-#include <algorithm>
 #include <array>
 
 namespace orvelta::editor {
@@ -12,9 +11,7 @@ constexpr std::array kCommands{keyword::kIfItStarts, keyword::kIfItEnds, keyword
 }  // namespace
 
 WatchFields WatchFields::FromItem(const MacroItem& item) {
-    const auto command = std::ranges::find(kCommands, item.command);
-    return {.event = command == kCommands.end() ? Event::ProgramStarts
-                                                : static_cast<Event>(command - kCommands.begin()),
+    return {.event = ChoiceOfWord<Event>(kCommands, item.command),
             .watched = item.file,
             .fileToStart = item.target,
             .keepWatching = item.wait != keyword::kNo,

@@ -21,14 +21,5 @@ TEST(WallpaperPosition, FollowsTheHalvedSizeWithHalvesGoingToEven) {
     }
 }
 
-TEST(WallpaperPosition, KeywordsAreExact) {
-    for (const auto& [keyword, position] :
-         {std::pair{L"Stretch", Stretch}, {L"Center", Center}, {L"Tile", Tile}}) {
-        EXPECT_EQ(FormatWallpaperPosition(position), keyword);
-        EXPECT_EQ(ParseWallpaperPosition(keyword), position);
-    }
-    EXPECT_EQ(ParseWallpaperPosition(L"tile"), std::nullopt);
-}
-
 }  // namespace
 }  // namespace orvelta::test

@@ -5,7 +5,7 @@
 #include "editor/tasks/program_fields.h"
 #include "editor/tasks/target_fields.h"
 #include "editor/tasks/watch_fields.h"
-#include "tests/support/stored_items.h"
+#include "tests/editor/tasks/expect_stored.h"
 
 namespace orvelta::editor {
 namespace {
@@ -13,15 +13,6 @@ namespace {
 using enum EditorMode;
 using Key = KeystrokeFields::Kind;
 using Event = WatchFields::Event;
-
-// The fields give exactly this item, and loading that item and saving it changes nothing.
-template <TaskFields Fields>
-void ExpectStored(const Fields& fields, const std::wstring& line) {
-    const MacroItem item = fields.ToItem(L"01:02:03");
-    EXPECT_EQ(fields.Check(Add), std::nullopt) << line;
-    EXPECT_EQ(FieldsOf(item), line);
-    EXPECT_EQ(Fields::FromItem(item).ToItem(item.delay), item);
-}
 
 template <TaskFields Fields>
 std::wstring SavedUnchanged(const wchar_t* line) {

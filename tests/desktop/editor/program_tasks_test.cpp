@@ -1,0 +1,188 @@
+#include "common/system/files.h"
+#include "tests/desktop/editor/task_editing.h"
+
+namespace orvelta::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using Template = TaskEditing;
+
+TEST_F(Template, AddStaysOpenWithFreshInputsAndEscapeKeepsWhatWasAdded) {
+    OpenToAdd(L"Start DOS application");
+    EXPECT_THAT(ButtonCaptions(dialog), ElementsAre(L"Open", L"Add", L"Add and Close", L"Cancel", L"Help"));
+    Photograph(L"console-add");
+    ExpectRefusal(L"Add", L"Please, select a DOS application!");
+
+    Box(L"1.").SetText(L"a.exe");
+    Box(L"2.").SetText(L"/all");
+    Choices(L"3.").Choose(L"Hide");
+    Box(L"4.", 0).SetText(L"24");
+    Box(L"4.", 2).SetText(L"a1b2");
+    Click(L"Add");
+    EXPECT_THAT(editor->Tasks(), ElementsAre(L"Execute: a.exe /all"));
+    Box(L"1.").SetText(L"b.exe");
+    Click(L"Add");
+    Box(L"1.").SetText(L"never.exe");
+    Press(VK_ESCAPE);
+    dialog.WaitUntilGone();
+    EXPECT_THAT(Stored(), ElementsAre(L"Apps1=DOS|a.exe|/all|-|Hide|23:00:12|-|-",
+                                      L"Apps2=DOS|b.exe||-|Normal|00:00:00|-|-"));
+}
+
+TEST_F(Template, EnterSavesInPlaceAndKeepsTheSkipMark) {
+    Start({ItemOf(L"DOS|a.exe||-|Show|90|-|-|Skip"), EndItem(L"last")});
+    OpenToEdit(0, L"Start DOS application");
+    EXPECT_THAT(ButtonCaptions(dialog), ElementsAre(L"Open", L"Save", L"Cancel", L"Help"));
+    Photograph(L"console-edit");
+    Box(L"2.").SetText(L"/new");
+    Press(VK_RETURN);
+    dialog.WaitUntilGone();
+    EXPECT_THAT(Stored(), ElementsAre(L"Apps1=DOS|a.exe|/new|-|Show|00:01:30|-|-|Skip", HasSubstr(L"last")));
+}
+
+TEST_F(Template, ARefusedWriteIsToldAndTheInputsStay) {
+    MakeVolatileMacroKey(L"Daily");
+    OpenToAdd(L"Start DOS application");
+    Box(L"1.").SetText(L"a.exe");
+    Click(L"Add and Close");
+    EXPECT_THAT(AnswerMessage(), HasSubstr(L"could not be saved"));
+    EXPECT_EQ(Box(L"1.").Text(), L"a.exe");
+    EXPECT_THAT(Stored(), IsEmpty());
+}
+
+using StartEditor = TaskEditing;
+
+TEST_F(StartEditor, WaitingLocksTheFolderAndRefusesShortcuts) {
+    const std::wstring program = WriteScratchFile(L"Tools\\app.exe");
+    const std::wstring tools = ScratchPath(L"Tools\\");
+    OpenToAdd(L"Start application or file");
+    ExpectRefusal(L"Add", L"Please, select an application or file!");
+
+    Box(L"1.").SetText(L"C:\\app.lnk");
+    Click(L"Wait");
+    EXPECT_EQ(AnswerMessage(), L"A Wait item can't be a shorcut. Open the program's executable.");
+    EXPECT_EVENTUALLY(Button(dialog, L"Wait").IsChecked(), false);
+    EXPECT_EQ(Box(L"1.").Text(), L"");
+
+    Click(L"Open");
+    FileDialog().Choose(program);
+    EXPECT_EVENTUALLY(Box(L"2.").Text(), tools);
+    Box(L"2.").SetText(L"C:\\Elsewhere");
+    Click(L"Wait");
+    EXPECT_FALSE(Box(L"2.").IsEnabled());
+    Photograph(L"start-add");
+    ClickToClose(L"Add and Close");
+    EXPECT_THAT(Stored(),
+                ElementsAre(Concat(L"Apps1=Start|", program, L"||", tools, L"|Normal|00:00:00|Yes|-")));
+
+    OpenToEdit(0, L"Start application or file");
+    EXPECT_TRUE(HasLabel(dialog, L"After editing, press Save button."));
+    Photograph(L"start-edit");
+    Click(L"Wait");
+    Click(L"Start in");
+    FolderDialog().Choose(L"C:\\windows");
+    EXPECT_EVENTUALLY(Box(L"2.").Text(), L"C:\\windows");
+    Choices(L"5.").Choose(L"Maximized");
+    ClickToClose(L"Save");
+    EXPECT_THAT(Stored(),
+                ElementsAre(Concat(L"Apps1=Start|", program, L"||C:\\windows|Maximized|00:00:00|No|-")));
+}
+
+using MainApplicationEditor = TaskEditing;
+
+TEST_F(MainApplicationEditor, KeepsTheChosenFolderAndRefusesShortcuts) {
+    const std::wstring program = WriteScratchFile(L"game.exe");
+    OpenToAdd(L"Main application");
+    Box(L"1.").SetText(L"C:\\game.lnk");
+    EXPECT_EQ(AnswerMessage(), L"A Main Application can't be a shorcut. Open the program's executable.");
+    ExpectRefusal(L"Add", L"Please, select the Main Application!");
+    Click(L"Open");
+    FileDialog().Choose(program);
+    Photograph(L"main-add");
+    ClickToClose(L"Add and Close");
+
+    OpenToEdit(0, L"Main application");
+    Box(L"2.").SetText(L"-fast");
+    Photograph(L"main-edit");
+    ClickToClose(L"Save");
+    EXPECT_THAT(Stored(), ElementsAre(Concat(L"Apps1=Main|", program, L"|-fast|", ScratchFolder(),
+                                             L"|Normal|00:00:00|Main|-")));
+}
+
+using WatchEditor = TaskEditing;
+
+TEST_F(WatchEditor, AProgramHasAnIntervalAndAFolderHasNone) {
+    OpenToAdd(L"Watch");
+    Photograph(L"watch-add");
+    ExpectRefusal(L"Add", L"Please, select an application to watch (step 2)!");
+    Click(L"Open", 0);
+    FileDialog().Choose(WriteScratchFile(L"mail.exe"));
+    Click(L"Open", 1);
+    FileDialog().Choose(WriteScratchFile(L"link.lnk"));
+    EXPECT_EQ(AnswerMessage(), L"Please, do not open a link, open its executable (.exe)!");
+    Box(L"3.").SetText(L"C:\\b.ovx");
+    Box(L"5.", 1).SetText(L"5");
+    Box(L"5.", 2).SetText(L"0");
+    Click(L"application ends");
+    ClickToClose(L"Add and Close");
+    EXPECT_THAT(Stored(),
+                ElementsAre(L"Apps1=Watch|mail.exe|If it ends...|C:\\b.ovx|Show Balloon|00:05:01|No|-"));
+
+    OpenToEdit(0, L"Watch");
+    EXPECT_TRUE(Button(dialog, L"application ends").IsChecked());
+    Click(L"folder content changes");
+    EXPECT_FALSE(HasLabel(dialog, L"5."));
+    Box(L"2.").SetText(L"C:\\In");
+    Click(L"Keep watching");
+    Photograph(L"watch-edit");
+    ClickToClose(L"Save");
+    EXPECT_THAT(Stored(),
+                ElementsAre(L"Apps1=Watch|C:\\In|Content changes...|C:\\b.ovx|Show Balloon|00:00:00|Yes|-"));
+}
+
+using BuiltInDialogs = TaskEditing;
+
+TEST_F(BuiltInDialogs, AMacroRunsWithItsEffects) {
+    const Probe notes(L"notes.exe", {.title = L"My notes"});
+    OpenToAdd(L"Start application or file");
+    Box(L"1.").SetText(notes.Path());
+    Box(L"3.").SetText(L"/new");
+    ClickToClose(L"Add and Close");
+
+    // Holds the run until the program's window is there.
+    OpenToAdd(L"More settings");
+    Choices(L"1.").Choose(L"Alert");
+    Choices(L"3.").Choose(L"Reminder");
+    Box(L"4.").SetText(L"Ready?");
+    ClickToClose(L"Add and Close");
+
+    OpenToAdd(L"Activate window");
+    Click(L"Part of title");
+    Box(L"2.").SetText(L"my NOTES");
+    ClickToClose(L"Add and Close");
+
+    OpenToAdd(L"Keystroke");
+    Click(L"Text");
+    Box(L"2.").SetText(L"caf\u00E9{BS}e");
+    ClickToClose(L"Add and Close");
+
+    OpenToAdd(L"Explorer");
+    Choices(L"1.").Choose(L"New Folder");
+    Box(L"3.").SetText(ScratchFolder());
+    Box(L"4.").SetText(L"Done");
+    ClickToClose(L"Add and Close");
+
+    const Program runner(Installed(L"ovplay.exe"), Quoted(MacroFilePath(L"Daily")));
+    WaitForWindow(L"My notes");
+    EXPECT_EQ(AnswerMessage(), L"Ready?");
+    EXPECT_EQ(runner.WaitForExit(), 0u);
+    EXPECT_EQ(notes.WaitForStart().arguments, L"/new");
+    EXPECT_EVENTUALLY(notes.Text(), L"cafe");
+    EXPECT_TRUE(FolderExists(ScratchPath(L"Done")));
+}
+
+}  // namespace
+}  // namespace orvelta::test
