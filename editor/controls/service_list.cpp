@@ -38,6 +38,9 @@ void ServiceListView::FillServiceList(const ServiceList& services) {
     for (const CServices& service : services) {
         AddRow({service.ServiceName, service.DisplayName, StatusText(service.CurrentStatus)});
     }
+    // A tenth of a narrow list is too little for the status.
+    constexpr int kStatusColumn = 2;
+    SetColumnWidth(kStatusColumn, std::max(ColumnWidth(kStatusColumn), ui::ToPixels(825)));
 }
 
 }  // namespace orvelta::editor

@@ -71,15 +71,15 @@ private:
         *this,
         L"3. If the watched folder was changed or application is started or ended then start the "
         L"following file or application (NOTE: you can select another macro too!):",
-        kInDialog.Label(1800, 2)};
-    ui::Button chaAppStartIn{*this, L" Open ", kInDialog.Button(2280), [this] { ChooseFileToStart(); }};
-    ui::TextBox txAppStart{*this, kInDialog.BoxBeside(2280)};
+        kInDialog.Label(1770, 3)};
+    ui::Button chaAppStartIn{*this, L" Open ", kInDialog.Button(2430), [this] { ChooseFileToStart(); }};
+    ui::TextBox txAppStart{*this, kInDialog.BoxBeside(2430)};
 
-    ui::Label lblOptions{*this, L"4. Watch options:", kInDialog.Label(2880)};
-    ui::CheckBox ckWait{*this, L"Keep watching", kInDialog.Item(3165, 0, 1770)};
-    ui::CheckBox ckBalloon{*this, L"Don't show balloon tip", kInDialog.Item(3165, 1860, 2400)};
+    ui::Label lblOptions{*this, L"4. Watch options:", kInDialog.Label(3030)};
+    ui::CheckBox ckWait{*this, L"Keep watching", kInDialog.Item(3315, 0, 1770)};
+    ui::CheckBox ckBalloon{*this, L"Don't show balloon tip", kInDialog.Item(3315, 1860, 2400)};
 
-    DelayStep picDelay{*this, kInDialog.Area(3675, DelayBoxes::kHeight),
+    DelayStep picDelay{*this, kInDialog.Area(3825, DelayBoxes::kHeight),
                        L"5. Watch every (hr:min:sec) (NOTE: the delay works as the watch interval):", 1};
 };
 

@@ -9,7 +9,6 @@
 namespace orvelta::editor {
 namespace {
 
-using namespace std::chrono_literals;
 using enum WallpaperPosition;
 
 constexpr wchar_t kImageFilter[] =
@@ -62,11 +61,10 @@ void WallpaperPreview::DrawHalfSize(HDC dc, LONG left, LONG top) const {
     DrawPicture(dc, picture_.Get(), {left, top, left + half_.cx, top + half_.cy});
 }
 
-// The picture follows a moment later, so that loading a large one does not hold up the editor's opening.
 void WallpaperPanel::Display(const SettingFields& fields) {
     SelectPosition(fields.wallpaper.position);
     txWall.SetText(fields.wallpaper.path);
-    TimerPreview.Start(600ms);
+    Preview();
 }
 
 WallpaperFields WallpaperPanel::Read() const {
@@ -95,7 +93,6 @@ void WallpaperPanel::OnPathChanged() {
 }
 
 void WallpaperPanel::Preview() {
-    TimerPreview.Stop();
     Picture2.ShowPicture(Read());
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/ui/timer.h"
 #include "editor/tasks/settings/setting_panels.h"
 
 namespace orvelta::editor {
@@ -41,7 +40,6 @@ private:
     void Preview();
 
     const ui::Action preview_ = [this] { Preview(); };
-    ui::Timer TimerPreview{*this, preview_};
 
     ui::Label lblPath{*this, L"3. Open an image file to set as wallpaper:", kInPanel.Label(0)};
     ui::Button chaOpen{*this, L" Open ", kInPanel.Button(270), [this] { ChoosePicture(); }};
