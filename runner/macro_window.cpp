@@ -1,5 +1,8 @@
 #include "runner/macro_window.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "common/base/text.h"
 #include "common/store/pointer_file.h"
 #include "common/system/processes.h"
@@ -12,9 +15,25 @@
 namespace orvelta::runner {
 namespace {
 
-// The first tick comes at once, so the run starts after 1.2 seconds.
-constexpr int kCountdownTicks = 4;
-constexpr std::chrono::milliseconds kTickInterval{400};
+using namespace std::chrono_literals;
+using std::chrono::milliseconds;
+
+// From the user's last action to the first item: time to let go of the keyboard and the mouse.
+constexpr milliseconds kCountdown = 1200ms;
+constexpr milliseconds kTickInterval = 400ms;
+
+milliseconds ToDuration(FILETIME time) {
+    return milliseconds((static_cast<std::int64_t>(time.dwHighDateTime) << 32 | time.dwLowDateTime) / 10'000);
+}
+
+milliseconds TimeSinceLaunch() {
+    FILETIME launch{};
+    FILETIME unused{};
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    const bool known = GetProcessTimes(GetCurrentProcess(), &launch, &unused, &unused, &unused);
+    return known ? ToDuration(now) - ToDuration(launch) : 0ms;
+}
 
 }  // namespace
 
@@ -34,7 +53,7 @@ void OrveltaMacro::Run() {
     if (state_.asksFirst && !Confirm()) {
         return;
     }
-    CountDown();
+    CountDown(state_.asksFirst ? 0ms : TimeSinceLaunch());
     if (state_.showsProgressWindow) {
         // The keyboard stays with the window that the macro may be about to type into.
         ShowProgressWindow(SW_SHOWNOACTIVATE);
@@ -53,7 +72,7 @@ LRESULT OrveltaMacro::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // Told to quit, the runner ends here: returning would let the item act before its time.
-void OrveltaMacro::Wait(std::chrono::milliseconds duration) {
+void OrveltaMacro::Wait(milliseconds duration) {
     if (!ui::SafeSleep(duration)) {
         UnloadAllAndEnd();
     }
@@ -104,24 +123,17 @@ bool OrveltaMacro::Confirm() const {
                                MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
-void OrveltaMacro::CountDown() {
-    ticksLeft_ = kCountdownTicks;
-    TimerINI.Start(kTickInterval);
-    CountdownTick();
-    ui::RunMessageLoop([this] { return ticksLeft_ == 0; });
-    if (ui::IsQuitting()) {
-        UnloadAllAndEnd();
+// The ticks go on for the whole run.
+void OrveltaMacro::CountDown(milliseconds elapsed) {
+    if (state_.runLess) {
+        TimerINI.Start(kTickInterval);
+        CountdownTick();
     }
+    Wait(std::clamp(kCountdown - elapsed, 0ms, kCountdown));
 }
 
-// After the countdown the timer goes on only where it has a window to cycle.
 void OrveltaMacro::CountdownTick() {
-    ticksLeft_ = std::max(ticksLeft_ - 1, 0);
-    if (state_.runLess) {
-        ui::ReloadForm(*this);
-    } else if (ticksLeft_ == 0) {
-        TimerINI.Stop();
-    }
+    ui::ReloadForm(*this);
 }
 
 void OrveltaMacro::Report(const RunProgress& progress) {

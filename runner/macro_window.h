@@ -36,7 +36,7 @@ private:
     void CancelFromIcon();
 
     bool Confirm() const;
-    void CountDown();
+    void CountDown(std::chrono::milliseconds elapsed);
     void CountdownTick();
     void Report(const RunProgress& progress);
     void FinishRun() const;
@@ -49,7 +49,6 @@ private:
 
     const RunState state_;
     RunProgress progress_;
-    int ticksLeft_ = 0;
 
     // Most runs show neither, and so pay for neither.
     std::optional<ui::NotifyIcon> icon_;

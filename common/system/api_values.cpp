@@ -5,13 +5,6 @@
 
 namespace orvelta {
 
-std::wstring SystemErrorText(DWORD error) {
-    wchar_t text[1024];
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                        error, 0, text, std::size(text), nullptr);
-    return length > 0 ? Trim({text, length}, L" \r\n") : L"Error " + std::to_wstring(error);
-}
-
 std::wstring MakeFilterPair(std::wstring_view description, std::wstring_view pattern) {
     return Concat(description, L'\0', pattern, L'\0');
 }

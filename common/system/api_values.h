@@ -18,9 +18,6 @@ inline const wchar_t* PointerOrNull(const std::wstring& text) {
     return text.empty() ? nullptr : text.c_str();
 }
 
-// Windows' own sentence for a GetLastError value.
-std::wstring SystemErrorText(DWORD error);
-
 // One entry of a file dialog's filter: description, NUL, pattern, NUL.
 std::wstring MakeFilterPair(std::wstring_view description, std::wstring_view pattern = L"*.*");
 

@@ -6,6 +6,7 @@
 
 #include "common/base/paths.h"
 #include "common/base/text.h"
+#include "common/base/unique_handle.h"
 #include "common/system/files.h"
 #include "common/system/shell.h"
 #include "common/ui/message_box.h"
@@ -47,8 +48,15 @@ std::wstring TargetPath(UINT operation, const std::wstring& source, const std::w
         GetAbsolutePath(IsPlainFileName(target) ? GetParentFolder(source) + target : target));
 }
 
+bool MatchesAnything(const std::wstring& pattern) {
+    WIN32_FIND_DATAW entry;
+    return static_cast<bool>(FindHandle(FindFirstFileW(pattern.c_str(), &entry)));
+}
+
 FILEOP_FLAGS FlagsOf(const MacroItem& item) {
-    FILEOP_FLAGS flags = FOF_FILESONLY | FOF_NOCONFIRMMKDIR;
+    FILEOP_FLAGS flags = FOF_NOCONFIRMMKDIR;
+    // A pattern matches no folders. Without a pattern the flag could only make a shell leave out sub folders.
+    flags |= item.file.find_first_of(L"*?") == item.file.npos ? 0 : FOF_FILESONLY;
     flags |= item.window == keyword::kShowProgress ? 0 : FOF_SILENT;
     flags |= item.overwrite == keyword::kYes ? FOF_NOCONFIRMATION : 0;
     flags |= item.overwrite == keyword::kMakeUnique ? FOF_RENAMEONCOLLISION : 0;
@@ -64,6 +72,10 @@ void OperateOnFiles(const MacroItem& item, RunHost& /*host*/) {
     std::wstring target = kNeedsTarget ? TargetPath(Operation, source, item.target) : L"";
     if (source.empty() || (kNeedsTarget && target.empty())) {
         return;
+    }
+    // Left to itself, the shell may take a folder that does not exist yet for the file's new name.
+    if (target.ends_with(L'\\') && MatchesAnything(source)) {
+        std::ignore = CreateFolders(target);
     }
     // Both are lists, which end with a second NUL.
     source += L'\0';

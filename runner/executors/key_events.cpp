@@ -27,12 +27,25 @@ struct Press {
     char32_t character = 0;
 };
 
-bool IsLatinLetter(char32_t character) {
-    return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z');
+bool IsBetween(char32_t character, char32_t first, char32_t last) {
+    return character >= first && character <= last;
 }
 
-bool IsLatinLetterOrDigit(char32_t character) {
-    return IsLatinLetter(character) || (character >= U'0' && character <= U'9');
+std::optional<Press> FindKey(char32_t character, const KeyboardLayout& layout) {
+    const auto found =
+        static_cast<WORD>(character > kLastOneUnitCharacter ? -1 : layout(static_cast<wchar_t>(character)));
+    // Higher bits stand for shift states that we have no key for; -1 has them too.
+    if (HIBYTE(found) <= (kShift | kCtrl | kAlt)) {
+        return Press{LOBYTE(found), HIBYTE(found)};
+    }
+    // A layout without Latin letters keeps their keys all the same, and Ctrl+C copies there too.
+    if (IsBetween(character, U'a', U'z')) {
+        return Press{static_cast<WORD>(character - U'a' + U'A')};
+    }
+    if (IsBetween(character, U'A', U'Z')) {
+        return Press{static_cast<WORD>(character), kShift};
+    }
+    return std::nullopt;
 }
 
 char32_t ToCapital(char32_t character) {
@@ -40,58 +53,24 @@ char32_t ToCapital(char32_t character) {
     return character <= kLastOneUnitCharacter && CharUpperBuffW(&unit, 1) ? unit : character;
 }
 
-std::optional<Press> FindKey(char32_t character, const Keyboard& keyboard) {
-    if (character > kLastOneUnitCharacter) {
-        return std::nullopt;
-    }
-    const auto found = static_cast<WORD>(keyboard.findKey(static_cast<wchar_t>(character)));
-    // Higher bits stand for shift states that we have no key for; -1 has them too.
-    if (HIBYTE(found) > (kShift | kCtrl | kAlt)) {
-        return std::nullopt;
-    }
-    return Press{LOBYTE(found), HIBYTE(found)};
-}
-
-// Some programs listen only to real keys, so those are used where their result is certain. Everything else is
-// sent as a character, which neither the layout, nor dead keys, nor AltGr, nor Caps Lock can change.
-Press ToType(char32_t character, const Keyboard& keyboard) {
-    if (keyboard.typesPlainly && IsLatinLetterOrDigit(character)) {
-        if (const std::optional<Press> press = FindKey(character, keyboard);
-            press && press->modifiers <= kShift) {
-            return *press;
-        }
-    }
-    return {.character = character};
-}
-
-std::optional<Press> ToShortcut(char32_t character, Modifiers modifiers, const Keyboard& keyboard) {
-    if (std::optional<Press> press = FindKey(character, keyboard)) {
-        return press;
-    }
-    // A layout without Latin letters keeps their keys all the same, and Ctrl+C copies there too.
-    if (IsLatinLetterOrDigit(character)) {
-        const bool capital = IsLatinLetter(character) && ToCapital(character) == character;
-        return Press{static_cast<WORD>(ToCapital(character)), capital ? kShift : Modifiers{}};
-    }
-    // With Alt a character still picks its menu entry.
-    return modifiers & kCtrl ? std::nullopt : std::optional(Press{.character = character});
-}
-
-std::optional<Press> ChoosePress(const Keystroke& stroke, const Keyboard& keyboard) {
+std::optional<Press> ChoosePress(const Keystroke& stroke, const KeyboardLayout& layout) {
     if (stroke.key != 0) {
         return Press{stroke.key};
     }
+    // Only the real key presses a button or ticks a box.
     if (stroke.character == U' ') {
         return Press{VK_SPACE};
     }
+    // Text goes as characters, which no layout, dead key, AltGr, Caps Lock or input method can change.
     if (stroke.modifiers == 0) {
-        return ToType(stroke.character, keyboard);
+        return Press{.character = stroke.character};
     }
-    if (stroke.modifiers == kShift && stroke.character <= kLastOneUnitCharacter &&
-        IsCharAlphaW(static_cast<wchar_t>(stroke.character))) {
-        return ToType(ToCapital(stroke.character), keyboard);
+    if (const std::optional<Press> press = FindKey(stroke.character, layout);
+        press || (stroke.modifiers & kCtrl)) {
+        return press;
     }
-    return ToShortcut(stroke.character, stroke.modifiers, keyboard);
+    // Without a key, Shift can still make a capital and Alt still pick a menu entry.
+    return Press{.character = stroke.modifiers & kShift ? ToCapital(stroke.character) : stroke.character};
 }
 
 std::wstring ToUtf16(char32_t character) {
@@ -148,10 +127,10 @@ KEYBDINPUT KeyUp(WORD key) {
     return event;
 }
 
-std::vector<KEYBDINPUT> ToKeyEvents(std::span<const Keystroke> strokes, Keyboard keyboard) {
+std::vector<KEYBDINPUT> ToKeyEvents(std::span<const Keystroke> strokes, const KeyboardLayout& layout) {
     EventWriter writer;
     for (const Keystroke& stroke : strokes) {
-        const std::optional<Press> press = ChoosePress(stroke, keyboard);
+        const std::optional<Press> press = ChoosePress(stroke, layout);
         if (!press) {
             return {};
         }
@@ -160,9 +139,6 @@ std::vector<KEYBDINPUT> ToKeyEvents(std::span<const Keystroke> strokes, Keyboard
             writer.Tap(*press);
         }
         writer.Hold(stroke.kept);
-        if (stroke.key == VK_CAPITAL) {
-            keyboard.typesPlainly = false;
-        }
     }
     return std::move(writer).Take();
 }

@@ -11,14 +11,10 @@ constexpr WORD kModifierKeys[] = {VK_LSHIFT, VK_RSHIFT, VK_LCONTROL, VK_RCONTROL
                                   VK_LMENU,  VK_RMENU,  VK_LWIN,     VK_RWIN};
 
 // Each program has a layout of its own. That of a console cannot be asked for.
-Keyboard ForegroundKeyboard() {
+KeyboardLayout ForegroundLayout() {
     HKL theirs = GetKeyboardLayout(GetWindowThreadProcessId(GetForegroundWindow(), nullptr));
     HKL layout = theirs ? theirs : GetKeyboardLayout(0);
-    const WORD language = PRIMARYLANGID(LOWORD(reinterpret_cast<UINT_PTR>(layout)));
-    const bool composes = language == LANG_CHINESE || language == LANG_JAPANESE || language == LANG_KOREAN;
-    const bool capsLock = (GetKeyState(VK_CAPITAL) & 1) != 0;
-    return {.findKey = [layout](wchar_t character) { return VkKeyScanExW(character, layout); },
-            .typesPlainly = theirs && !composes && !capsLock};
+    return [layout](wchar_t character) { return VkKeyScanExW(character, layout); };
 }
 
 // Windows lets no other input come between the events of one call.
@@ -68,7 +64,7 @@ bool WaitUntilTaken(size_t eventCount) {
 
 void SendKeystrokeText(std::wstring_view text) {
     if (const std::optional<std::vector<Keystroke>> strokes = ParseKeystrokeText(text)) {
-        SendKeyEvents(ToKeyEvents(*strokes, ForegroundKeyboard()));
+        SendKeyEvents(ToKeyEvents(*strokes, ForegroundLayout()));
     }
 }
 

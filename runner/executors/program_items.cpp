@@ -5,7 +5,7 @@
 #include "common/base/paths.h"
 #include "common/base/program_call.h"
 #include "common/base/text.h"
-#include "common/system/api_values.h"
+#include "common/system/error_text.h"
 #include "common/system/files.h"
 #include "common/system/processes.h"
 #include "common/system/services.h"
@@ -46,7 +46,7 @@ void ShellAndWait(const std::wstring& file, const std::wstring& parameters, int 
         ui::ShowCenteredBox(Concat(L"Holding Quennet process... Press Ok after exit ", name, L'!'),
                             MB_OKCANCEL);
     } else {
-        ui::ShowCenteredBox(SystemErrorText(error), MB_OK);
+        ui::ShowCenteredBox(DescribeError(error), MB_OK);
     }
 }
 
