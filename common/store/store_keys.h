@@ -2,31 +2,16 @@
 
 #include <windows.h>
 
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
+#include "common/store/key_names.h"
 
-// Where things are in the registry. Outside common/store only the backup needs to know.
+// Where things are in the registry. Outside common/store only those who save a whole key need to know.
 namespace orvelta {
 
 // The machine hive holds copies for runs that the scheduler starts under another account.
 enum class Hive { User, Machine };
 
-HKEY RootOf(Hive hive);
-
-inline constexpr wchar_t kProductKey[] = L"Software\\Orvelta";
-inline constexpr wchar_t kMacrosKey[] = L"Software\\Orvelta\\Macros";
-inline constexpr wchar_t kFtpKey[] = L"Software\\Orvelta\\FTP";
-
-// A macro or profile name that is empty or holds a backslash or a control character names nothing:
-// as a key path it would address a neighbour, or all of them.
-bool IsUsableName(std::wstring_view name);
-
-// The path of the named key below the parent; empty for a name that is not usable.
-[[nodiscard]] std::optional<std::wstring> NamedKey(std::wstring_view parent, std::wstring_view name);
-
-// The number in a value name such as "Apps12" or "Item3".
-[[nodiscard]] std::optional<std::int64_t> NumberInName(std::wstring_view name, std::wstring_view prefix);
+inline HKEY RootOf(Hive hive) {
+    return hive == Hive::User ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
+}
 
 }  // namespace orvelta

@@ -80,15 +80,22 @@ bool KillProcess(HANDLE process) {
     return process && TerminateProcess(process, 0);
 }
 
-KernelHandle StartProcess(const std::wstring& commandLine, const std::wstring& folder, int show) {
+KernelHandle StartProcessAsSelf(const std::wstring& commandLine, const std::wstring& folder, int show) {
     std::wstring writableLine = commandLine;
     STARTUPINFOW startup{
         .cb = sizeof startup, .dwFlags = STARTF_USESHOWWINDOW, .wShowWindow = static_cast<WORD>(show)};
     PROCESS_INFORMATION started{};
-    if (CreateProcessW(nullptr, writableLine.data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr,
-                       PointerOrNull(folder), &startup, &started)) {
-        const KernelHandle thread(started.hThread);
-        return KernelHandle(started.hProcess);
+    if (!CreateProcessW(nullptr, writableLine.data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr,
+                        PointerOrNull(folder), &startup, &started)) {
+        return {};
+    }
+    const KernelHandle thread(started.hThread);
+    return KernelHandle(started.hProcess);
+}
+
+KernelHandle StartProcess(const std::wstring& commandLine, const std::wstring& folder, int show) {
+    if (KernelHandle process = StartProcessAsSelf(commandLine, folder, show)) {
+        return process;
     }
     if (GetLastError() != kElevationRequired) {
         return {};

@@ -31,6 +31,10 @@ size_t KillProcessByName(std::wstring_view exeName);
 [[nodiscard]] KernelHandle StartProcess(const std::wstring& commandLine, const std::wstring& folder = {},
                                         int show = SW_SHOWNORMAL);
 
+// As StartProcess, but a program that needs elevation is not started: it might run under another account.
+[[nodiscard]] KernelHandle StartProcessAsSelf(const std::wstring& commandLine, const std::wstring& folder,
+                                              int show);
+
 // Handles no window messages meanwhile. True when the process has ended; false at once for a null handle.
 bool WaitForProcess(HANDLE process, std::optional<std::chrono::milliseconds> limit = {});
 

@@ -4,6 +4,7 @@
 
 #include "common/ui/side_panel_dialog.h"
 #include "editor/controls/places.h"
+#include "editor/dialogs/heading.h"
 
 namespace orvelta::editor {
 
@@ -19,17 +20,6 @@ public:
 
 protected:
     using SidePanelDialog::SidePanelDialog;
-
-    class Heading {
-    public:
-        Heading(Window& parent, const std::wstring& text, int top)
-            : label_(parent, text, kInDialog.Label(top), ui::kBoldLabel),
-              line_(parent, kLeft, top + ui::kLineHeight + 30, kWidth) {}
-
-    private:
-        ui::Label label_;
-        ui::Separator line_;
-    };
 
     // The place of a check box: the heading's top edge, and its row under it.
     static constexpr ui::Bounds Option(int heading, int row, int level = 1) {

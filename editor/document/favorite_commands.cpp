@@ -8,6 +8,18 @@
 #include "common/system/tray_launcher.h"
 
 namespace orvelta::editor {
+namespace {
+
+void AnnounceAndRestartTray(const std::wstring& news, TrayStart start, Prompts& prompts) {
+    const bool trayWasOn = ReadSetting(Setting::Tray) == keyword::kOn;
+    std::ignore = CloseTrayLauncher();
+    prompts.Inform(news);
+    if (trayWasOn) {
+        std::ignore = StartTrayLauncher(start);
+    }
+}
+
+}  // namespace
 
 bool CheckCanAddFavorite(const Workspace& workspace, Prompts& prompts) {
     const std::wstring& name = workspace.MacroName();
@@ -27,6 +39,19 @@ bool CheckCanAddFavorite(const Workspace& workspace, Prompts& prompts) {
     return refusals.empty();
 }
 
+bool AddToFavorites(const std::wstring& hotKey, MacroHost& host, Prompts& prompts) {
+    const std::wstring file = Quoted(MacroCaption(host.MacroName()));
+    if (!AddFavorite(host.MacroName(), hotKey)) {
+        prompts.ReportFailure(file + L" could not be added to favorites!");
+        return false;
+    }
+    host.LoadFavorites();
+    host.GoMRUSave();
+    AnnounceAndRestartTray(file + L" was successfully added to favorites.", TrayStart::Always, prompts);
+    host.GoUpdateExBar();
+    return true;
+}
+
 void RemoveFromFavorites(Workspace& workspace, Prompts& prompts) {
     const StoredMacro macro(workspace.MacroName());
     const std::wstring file = Quoted(MacroCaption(macro.Name()));
@@ -44,13 +69,7 @@ void RemoveFromFavorites(Workspace& workspace, Prompts& prompts) {
         prompts.ReportFailure(file + L" could not be removed from Favorites!");
         return;
     }
-
-    const bool trayWasOn = ReadSetting(Setting::Tray) == keyword::kOn;
-    std::ignore = CloseTrayLauncher();
-    prompts.Inform(file + L" removed from Favorites.");
-    if (trayWasOn) {
-        std::ignore = StartTrayLauncher(TrayStart::UnlessRunning);
-    }
+    AnnounceAndRestartTray(file + L" removed from Favorites.", TrayStart::UnlessRunning, prompts);
 }
 
 }  // namespace orvelta::editor

@@ -49,7 +49,7 @@ void MacroCommands::SaveMacroAs() {
 
 void MacroCommands::DeleteMacro() {
     const std::wstring name = workspace_.MacroName();
-    if (prompts_.Ask(Concat(L"Permanently delete ", Quoted(MacroCaption(name)), L'?'))) {
+    if (prompts_.Ask(DeleteQuestion(name))) {
         EraseMacroAndFile(name, workspace_.MacroPath());
         workspace_.OnMacroErased(name);
     }

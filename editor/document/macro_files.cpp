@@ -8,6 +8,7 @@
 #include "common/store/pointer_file.h"
 #include "common/store/stored_macro.h"
 #include "common/system/files.h"
+#include "common/system/shell.h"
 
 namespace orvelta::editor {
 
@@ -46,11 +47,35 @@ std::wstring NotWrittenMessage(std::wstring_view path) {
     return Quoted(path) + L" could not be written! Please, choose another name or folder.";
 }
 
-void EraseMacro(const std::wstring& name) {
+std::optional<std::wstring> RewritePointerFile(const std::wstring& name, const std::wstring& path) {
+    if (path.empty()) {
+        return L"It has no path.";
+    }
+    // A relative path would lead elsewhere whenever the current folder has changed.
+    if (!IsPointerPath(path) || !EqualsNoCase(path, GetAbsolutePath(path))) {
+        return Quoted(path) + L" is not the full path of a macro file.";
+    }
+    const std::optional<std::wstring> owner = MacroReplacedWith(path);
+    if (owner && !EqualsNoCase(*owner, name) && StoredMacro(*owner).Exists()) {
+        return Quoted(path) + L" is the file of another macro.";
+    }
+    if (!CreateFolders(GetParentFolder(path)) || !WritePointerFile(path, name)) {
+        return Quoted(path) + L" could not be written.";
+    }
+    return std::nullopt;
+}
+
+void EraseSchedule(const std::wstring& name, JobFile job) {
+    std::ignore = DeleteMachineCopy(name);
+    if (const std::wstring path = GetJobFilePath(name); FileExists(path)) {
+        std::ignore = job == JobFile::Recycle ? RecycleFile(path) : RemoveFile(path);
+    }
+}
+
+void EraseMacro(const std::wstring& name, JobFile job) {
     const StoredMacro macro(name);
     if (macro.Read(MacroValue::Scheduled) == keyword::kYes) {
-        std::ignore = DeleteMachineCopy(name);
-        std::ignore = RemoveFile(GetJobFilePath(name));
+        EraseSchedule(name, job);
     }
     if (macro.ReadFlag(MacroValue::Start)) {
         std::ignore = DeleteMacroLogonValue(name);
@@ -58,11 +83,15 @@ void EraseMacro(const std::wstring& name) {
     std::ignore = macro.Erase();
 }
 
-void EraseMacroAndFile(const std::wstring& name, const std::wstring& path) {
+void EraseMacroAndFile(const std::wstring& name, const std::wstring& path, JobFile job) {
     if (PointsTo(path, name)) {
         std::ignore = DeletePointerFile(path);
     }
-    EraseMacro(name);
+    EraseMacro(name, job);
+}
+
+std::wstring DeleteQuestion(std::wstring_view name) {
+    return Concat(L"Permanently delete ", Quoted(MacroCaption(name)), L'?');
 }
 
 }  // namespace orvelta::editor

@@ -25,10 +25,22 @@ bool IsNameUsed(const std::wstring& name);
 std::wstring UsedNameMessage(std::wstring_view name);
 std::wstring NotWrittenMessage(std::wstring_view path);
 
-// Removes the macro from the store, with its schedule and its logon value. Failures are ignored.
-void EraseMacro(const std::wstring& name);
+// Writes the file at a path that the store holds, with any folders it needs, but never over the file of
+// another macro. Returns a sentence that says why it could not.
+[[nodiscard]] std::optional<std::wstring> RewritePointerFile(const std::wstring& name,
+                                                             const std::wstring& path);
+
+enum class JobFile { Delete, Recycle };
+
+// Removes the machine-wide copy and the job. Failures are ignored, here and below.
+void EraseSchedule(const std::wstring& name, JobFile job);
+
+// Removes the macro from the store, with its schedule and its logon value.
+void EraseMacro(const std::wstring& name, JobFile job = JobFile::Delete);
 
 // The same, and the pointer file too if it is this macro's.
-void EraseMacroAndFile(const std::wstring& name, const std::wstring& path);
+void EraseMacroAndFile(const std::wstring& name, const std::wstring& path, JobFile job = JobFile::Delete);
+
+std::wstring DeleteQuestion(std::wstring_view name);
 
 }  // namespace orvelta::editor

@@ -5,7 +5,7 @@
 
 namespace orvelta::editor {
 
-enum class MacroDialog { New, Open, SaveAs };
+enum class MacroDialog { New, Open, SaveAs, SaveBackup, OpenBackup };
 
 // How the document logic speaks to the user.
 class Prompts {
@@ -14,8 +14,8 @@ public:
     virtual void ReportFailure(const std::wstring& text) = 0;
     [[nodiscard]] virtual bool Ask(const std::wstring& question) = 0;
 
-    // The path of a pointer file, or nothing when the user cancels. The user has agreed to replace an
-    // existing file that New or SaveAs gives.
+    // The path of a pointer or backup file, or nothing when the user cancels. The user has agreed to replace
+    // an existing file that New, SaveAs or SaveBackup gives.
     [[nodiscard]] virtual std::optional<std::wstring> AskForMacroFile(MacroDialog dialog) = 0;
 
 protected:

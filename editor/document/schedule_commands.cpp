@@ -1,17 +1,96 @@
 #include "editor/document/schedule_commands.h"
 
+#include <lmerr.h>
+
+#include <tuple>
+
 #include "common/store/machine_copy.h"
 #include "common/store/pointer_file.h"
+#include "common/store/stored_macro.h"
+#include "common/system/error_text.h"
 #include "common/system/files.h"
+#include "common/system/installation.h"
 #include "common/system/shell.h"
+#include "common/system/system_paths.h"
+#include "editor/document/stored_tree.h"
 
 namespace orvelta::editor {
+namespace {
+
+constexpr wchar_t kNoRights[] = L"This needs administrator rights.";
+
+std::wstring ExplainSchedulerError(DWORD error) {
+    switch (error) {
+        case ERROR_ACCESS_DENIED:
+            return kNoRights;
+        case ERROR_NOT_SUPPORTED:
+            return L"This version of Windows has switched \"at\" jobs off. Press Help for another way.";
+        case RPC_S_SERVER_UNAVAILABLE:
+        case RPC_S_UNKNOWN_IF:
+        case EPT_S_NOT_REGISTERED:
+        case NERR_ServiceNotInstalled:
+            return L"The Task Scheduler service is not running.";
+        default:
+            return Concat(L"The Task Scheduler reports error ", std::to_wstring(error), L". ",
+                          DescribeError(error));
+    }
+}
+
+// Returns why not. Naming the job comes last, since only that cannot be undone.
+std::optional<std::wstring> TryToSchedule(const Schedule& schedule, const std::wstring& name) {
+    const std::wstring runner = GetShortPath(InstalledFile(kRunnerProgram));
+    if (runner.empty()) {
+        return Quoted(kRunnerProgram) + L" is missing from the installation folder.";
+    }
+    const std::wstring jobFile = GetJobFilePath(name);
+    const std::optional<std::wstring> key = NamedKey(kMacrosKey, name);
+    if (jobFile.empty() || !key) {
+        return L"Its name cannot be the name of a file.";
+    }
+    PendingJob job(schedule, FormatJobCommand(runner, name));
+    if (job.Error() != ERROR_SUCCESS) {
+        return ExplainSchedulerError(job.Error());
+    }
+
+    const StoredMacro macro(name);
+    const StoredTree copy(Hive::Machine, *key);
+    const bool wasScheduled = macro.Read(MacroValue::Scheduled) == keyword::kYes;
+    const std::optional<KeyTree> earlierCopy = copy.Read();
+    if (!earlierCopy) {
+        return kNoRights;
+    }
+    std::optional<std::wstring> problem;
+    if (!WriteMachineCopy(name, CopyOccasion::Scheduling) ||
+        !macro.Write(MacroValue::Scheduled, keyword::kYes)) {
+        problem = kNoRights;
+    } else if (const DWORD error = job.Commit(jobFile); error != ERROR_SUCCESS) {
+        problem = Concat(Quoted(jobFile), L" could not be written. ", DescribeError(error));
+    }
+    if (problem) {
+        std::ignore = copy.Replace(*earlierCopy);
+        std::ignore = wasScheduled || macro.Delete(MacroValue::Scheduled);
+    }
+    return problem;
+}
+
+}  // namespace
 
 bool CheckCanSchedule(const Workspace& workspace, Prompts& prompts) {
     if (workspace.IsScratch()) {
         prompts.Inform(Concat(L"Save ", Quoted(kScratchMacro), L" before adding to Scheduled Tasks."));
     }
     return !workspace.IsScratch();
+}
+
+bool AddScheduledTask(const Schedule& schedule, MacroHost& host, Prompts& prompts) {
+    const std::wstring task = L"Task " + Quoted(MacroCaption(host.MacroName()));
+    if (const std::optional<std::wstring> problem = TryToSchedule(schedule, host.MacroName())) {
+        prompts.ReportFailure(Concat(task, L" could not be scheduled! ", *problem));
+        return false;
+    }
+    host.GoUpdateExBar();
+    prompts.Inform(task + L"  was successfully scheduled.");
+    return true;
 }
 
 void RemoveSchedule(Workspace& workspace, Prompts& prompts) {
@@ -24,8 +103,7 @@ void RemoveSchedule(Workspace& workspace, Prompts& prompts) {
     if (prompts.Ask(Concat(L"Remove ", file, L" from Scheduled Tasks?"))) {
         // As long as the job is there the macro will run, so it must go on showing as scheduled.
         if (const std::wstring job = GetJobFilePath(name); FileExists(job) && !RecycleFile(job)) {
-            prompts.ReportFailure(
-                file + L" could not be removed from Scheduled Tasks! This needs administrator rights.");
+            prompts.ReportFailure(Concat(file, L" could not be removed from Scheduled Tasks! ", kNoRights));
         } else {
             ForgetSchedule(name);
         }

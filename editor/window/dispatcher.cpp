@@ -12,8 +12,12 @@
 #include "common/system/tray_launcher.h"
 #include "common/ui/help.h"
 #include "editor/dialogs/about_dialog.h"
+#include "editor/dialogs/favorite_dialog.h"
 #include "editor/dialogs/maker_links.h"
+#include "editor/dialogs/manager_dialog.h"
+#include "editor/dialogs/schedule_dialog.h"
 #include "editor/dialogs/tip_dialog.h"
+#include "editor/document/backup_commands.h"
 #include "editor/document/favorite_commands.h"
 #include "editor/document/schedule_commands.h"
 
@@ -50,6 +54,7 @@ void ShellOpenCommandLine(std::wstring_view commandLine) {
 
 Dispatcher::Dispatcher(Targets targets)
     : to_(std::move(targets)), direct_(DirectCommands()), commands_(MacroFileCommands()) {
+    commands_.merge(OrganizingCommands());
     commands_.merge(ToolCommands());
     commands_.merge(NumberedCommands());
 }
@@ -76,6 +81,7 @@ Dispatcher::Commands Dispatcher::DirectCommands() {
         {L"CALL", [&items] { items.CheckAll(); }},
         {L"UALL", [&items] { items.UncheckAll(); }},
         {L"INV", [&items] { items.InvertChecks(); }},
+        {L"ADDSCHEDULE", [this] { AddSchedule(); }},
         // By its full path, since the shell would look for a bare name in the current folder first.
         {L"OPENSCHEDULE", [] { ShellOpenCommandLine(Quoted(GetTasksFolder())); }},
     };
@@ -101,8 +107,21 @@ Dispatcher::Commands Dispatcher::MacroFileCommands() {
         {L"RUNEX", [this] { Run(to_.exitProgram); }},
         {L"TRAY", [this] { GoToTray(); }},
         {L"EXIT", to_.exitProgram},
+    };
+}
+
+Dispatcher::Commands Dispatcher::OrganizingCommands() {
+    const auto backup = [this](BackupMode mode) {
+        return [this, mode] { BackupRestoreMacros(mode, to_.workspace, to_.prompts); };
+    };
+    return {
+        {L"MANAGER", [this] { ShowManager(); }},
+        {L"ADDFAV", [this] { AddFavorite(); }},
         {L"DELFAV", [this] { RemoveFromFavorites(to_.workspace, to_.prompts); }},
         {L"DELSCHEDULE", [this] { RemoveSchedule(to_.workspace, to_.prompts); }},
+        {L"BALL", backup(BackupMode::BAll)},
+        {L"BCURRENT", backup(BackupMode::BCurrent)},
+        {L"BRESTORE", backup(BackupMode::Restore)},
     };
 }
 
@@ -162,6 +181,22 @@ void Dispatcher::GoToTray() {
     std::ignore = CloseTrayLauncher();
     std::ignore = StartTrayLauncher(TrayStart::Always, to_.window.Handle());
     to_.exitProgram();
+}
+
+void Dispatcher::ShowManager() {
+    to_.macros.StartManager([this] { ShowManagerDialog(to_.window.Handle(), to_.workspace, to_.prompts); });
+}
+
+void Dispatcher::AddFavorite() {
+    if (CheckCanAddFavorite(to_.workspace, to_.prompts)) {
+        ShowFavoriteDialog(to_.window.Handle(), to_.workspace, to_.prompts);
+    }
+}
+
+void Dispatcher::AddSchedule() {
+    if (CheckCanSchedule(to_.workspace, to_.prompts)) {
+        ShowScheduleDialog(to_.window.Handle(), to_.workspace, to_.prompts);
+    }
 }
 
 // A failure has shown its own boxes.

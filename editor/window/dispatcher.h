@@ -34,12 +34,16 @@ private:
 
     Commands DirectCommands();
     Commands MacroFileCommands();
+    Commands OrganizingCommands();
     Commands ToolCommands();
     Commands NumberedCommands();
 
     void DoCommand(std::wstring_view command);
     void Run(const ui::Action& afterwards);
     void GoToTray();
+    void ShowManager();
+    void AddFavorite();
+    void AddSchedule();
     void RepairFileAssociation();
     void Open(const std::wstring& file) const;
 

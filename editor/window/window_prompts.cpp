@@ -7,6 +7,32 @@
 #include "common/ui/message_box.h"
 
 namespace orvelta::editor {
+namespace {
+
+struct FileKind {
+    const wchar_t* filter;
+    const wchar_t* extension;
+};
+
+constexpr FileKind kMacroFiles{L"Orvelta (*.ovx)|*.ovx", kPointerExtension};
+constexpr FileKind kBackupFiles{L"Orvelta Backup File (*.ovq)|*.ovq", L".ovq"};
+
+struct FileQuestion {
+    const wchar_t* title;
+    FileKind kind;
+    decltype(&ui::ShowOpenDialog) show;
+};
+
+// In the order of MacroDialog.
+constexpr FileQuestion kFileQuestions[] = {
+    {L"New Macro", kMacroFiles, ui::ShowSaveDialog},
+    {L"Open a Macro", kMacroFiles, ui::ShowOpenDialog},
+    {L"Save Macro As...", kMacroFiles, ui::ShowSaveDialog},
+    {L"Save Backup As...", kBackupFiles, ui::ShowSaveDialog},
+    {L"Open a file", kBackupFiles, ui::ShowOpenDialog},
+};
+
+}  // namespace
 
 void WindowPrompts::Inform(const std::wstring& text) {
     ui::ShowInformation(text);
@@ -21,14 +47,11 @@ bool WindowPrompts::Ask(const std::wstring& question) {
 }
 
 std::optional<std::wstring> WindowPrompts::AskForMacroFile(MacroDialog dialog) {
-    // In the order of MacroDialog.
-    constexpr const wchar_t* kTitles[] = {L"New Macro", L"Open a Macro", L"Save Macro As..."};
-    const ui::FileDialog shape{.title = kTitles[static_cast<size_t>(dialog)],
-                               .filter = L"Orvelta (*.ovx)|*.ovx",
-                               .defaultExtension = kPointerExtension,
-                               .initialFolder = LoadLastFolder()};
-    std::optional<std::wstring> path =
-        dialog == MacroDialog::Open ? ui::ShowOpenDialog(owner_, shape) : ui::ShowSaveDialog(owner_, shape);
+    const FileQuestion& question = kFileQuestions[static_cast<size_t>(dialog)];
+    std::optional<std::wstring> path = question.show(owner_, {.title = question.title,
+                                                              .filter = question.kind.filter,
+                                                              .defaultExtension = question.kind.extension,
+                                                              .initialFolder = LoadLastFolder()});
     if (path) {
         SaveLastFolder(GetParentFolder(*path));
     }

@@ -6,7 +6,7 @@
 #include "common/base/text.h"
 #include "common/system/bitmaps.h"
 #include "common/system/files.h"
-#include "common/system/system_paths.h"
+#include "common/system/temporary_file.h"
 #include "runner/executors/explorer_item.h"
 #include "runner/executors/jpeg_file.h"
 #include "runner/executors/screen_picture.h"
@@ -16,20 +16,6 @@ namespace orvelta::runner {
 namespace {
 
 constexpr int kDefaultQuality = 85;
-
-// A fresh name in the user's temporary folder. Whatever is still there goes with the object.
-class TemporaryFile {
-public:
-    TemporaryFile() = default;
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() { std::ignore = RemoveFile(path_); }
-
-    const std::wstring& Path() const { return path_; }
-
-private:
-    std::wstring path_ = CreateTempFile(L"ovc");
-};
 
 // `quality` is that of a JPEG file, or unused for a bitmap file.
 bool Save(HBITMAP picture, const std::wstring& path, const std::wstring& quality) {

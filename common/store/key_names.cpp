@@ -1,14 +1,10 @@
-#include "common/store/store_keys.h"
+#include "common/store/key_names.h"
 
 #include <algorithm>
 
 #include "common/base/text.h"
 
 namespace orvelta {
-
-HKEY RootOf(Hive hive) {
-    return hive == Hive::User ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
-}
 
 bool IsUsableName(std::wstring_view name) {
     constexpr size_t kLongestKeyName = 255;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <windows.h>
+
+#include "editor/document/macro_host.h"
+#include "editor/document/prompts.h"
+
+namespace orvelta::editor {
+
+// For the current macro.
+void ShowScheduleDialog(HWND owner, MacroHost& host, Prompts& prompts);
+
+}  // namespace orvelta::editor

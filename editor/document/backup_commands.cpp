@@ -1,0 +1,147 @@
+#include "editor/document/backup_commands.h"
+
+#include <tuple>
+
+#include "common/base/paths.h"
+#include "common/store/logon_values.h"
+#include "common/store/machine_copy.h"
+#include "common/store/pointer_file.h"
+#include "common/store/stored_macro.h"
+#include "editor/document/backup.h"
+#include "editor/document/macro_files.h"
+
+namespace orvelta::editor {
+namespace {
+
+// Windows keeps a macro's job and its logon value outside the store, where a restore does not reach.
+struct AutomaticStarts {
+    std::wstring name;
+    bool scheduled;
+    bool atLogon;
+};
+
+std::vector<AutomaticStarts> ReadAutomaticStarts(const TextList& names) {
+    std::vector<AutomaticStarts> starts;
+    for (const std::wstring& name : names) {
+        const StoredMacro macro(name);
+        starts.push_back(
+            {name, macro.Read(MacroValue::Scheduled) == keyword::kYes, macro.ReadFlag(MacroValue::Start)});
+    }
+    return starts;
+}
+
+// Nothing may go on starting a macro without the editor showing it.
+void Reconcile(const AutomaticStarts& before) {
+    const StoredMacro macro(before.name);
+    if (before.atLogon && !macro.ReadFlag(MacroValue::Start)) {
+        std::ignore = DeleteMacroLogonValue(before.name);
+    }
+    if (before.scheduled && macro.Exists()) {
+        std::ignore = macro.Write(MacroValue::Scheduled, keyword::kYes) &&
+                      WriteMachineCopy(before.name, CopyOccasion::Refresh);
+    } else if (before.scheduled) {
+        EraseSchedule(before.name, JobFile::Recycle);
+    }
+}
+
+// Tabs that cannot be opened any more are closed first. Trying them would cost their macros the hot keys that
+// have just been restored.
+void ShowStoreAfresh(Workspace& workspace) {
+    const std::wstring current = workspace.MacroName();
+    for (const std::wstring& name : TextList(workspace.Tabs().Names())) {
+        if (name != current && !IsScratchMacro(name) &&
+            !PointsTo(StoredMacro(name).Read(MacroValue::Path), name)) {
+            workspace.OnMacroErased(name);
+        }
+    }
+    for (const std::wstring& name : TextList(workspace.RecentNames())) {
+        if (name != current && !StoredMacro(name).Exists()) {
+            workspace.OnMacroErased(name);
+        }
+    }
+    if (workspace.IsScratch() || StoredMacro(current).Exists()) {
+        workspace.HandOverMacro(current, workspace.MacroPath());
+    } else {
+        workspace.OnMacroErased(current);
+    }
+}
+
+void OpenRestoredMacro(const std::wstring& name, Workspace& workspace, Prompts& prompts) {
+    const std::wstring path = StoredMacro(name).Read(MacroValue::Path);
+    if (const std::optional<std::wstring> problem = RewritePointerFile(name, path)) {
+        ShowStoreAfresh(workspace);
+        prompts.ReportFailure(Concat(MacroCaption(name), L" was restored, but without its file. ", *problem));
+        return;
+    }
+    prompts.Inform(MacroCaption(name) + L" successfully restored!");
+    workspace.HandOverMacro(name, path);
+}
+
+void Restore(const std::wstring& path, Workspace& workspace, Prompts& prompts) {
+    const std::optional<Backup> backup = ReadBackup(path);
+    if (!backup) {
+        prompts.ReportFailure(Quoted(GetFileName(path)) +
+                              L" is damaged or is not a backup of macros! Nothing was changed.");
+        return;
+    }
+    const bool all = backup->subject == kAllMacros;
+    if (!prompts.Ask(all ? L"Restore all Macros?"
+                         : Concat(L"Restore ", MacroCaption(backup->subject), L'?'))) {
+        return;
+    }
+
+    const std::vector<AutomaticStarts> starts =
+        ReadAutomaticStarts(all ? ListMacroNames() : TextList{backup->subject});
+    switch (RestoreBackup(*backup)) {
+        case RestoreResult::Restored:
+            break;
+        case RestoreResult::Failed:
+            prompts.ReportFailure(L"The backup could not be restored! Your macros are as they were.");
+            return;
+        case RestoreResult::Damaged:
+            ShowStoreAfresh(workspace);
+            prompts.ReportFailure(
+                L"The backup could not be restored, and Windows refused to put all of your macros back!");
+            return;
+    }
+    for (const AutomaticStarts& before : starts) {
+        Reconcile(before);
+    }
+    if (all) {
+        ShowStoreAfresh(workspace);
+        prompts.Inform(
+            L"Done! Use Manager (Show invalid macros) to eventually repair a macro if its file is missing.");
+    } else {
+        OpenRestoredMacro(backup->subject, workspace, prompts);
+    }
+}
+
+void BackUp(const std::optional<std::wstring>& macro, Prompts& prompts) {
+    const std::optional<std::wstring> path = prompts.AskForMacroFile(MacroDialog::SaveBackup);
+    if (!path) {
+        return;
+    }
+    if (WriteBackup(*path, macro)) {
+        prompts.Inform(L"Done!");
+    } else {
+        prompts.ReportFailure(Concat(L"The backup could not be written to ", Quoted(*path), L'!'));
+    }
+}
+
+}  // namespace
+
+void BackupRestoreMacros(BackupMode mode, Workspace& workspace, Prompts& prompts) {
+    if (mode == BackupMode::Restore) {
+        if (const std::optional<std::wstring> path = prompts.AskForMacroFile(MacroDialog::OpenBackup)) {
+            Restore(*path, workspace, prompts);
+        }
+    } else if (mode == BackupMode::BAll) {
+        BackUp(std::nullopt, prompts);
+    } else if (workspace.IsScratch()) {
+        prompts.Inform(L"Please, save your macro first!");
+    } else {
+        BackUp(workspace.MacroName(), prompts);
+    }
+}
+
+}  // namespace orvelta::editor

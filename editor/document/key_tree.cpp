@@ -1,0 +1,67 @@
+#include "editor/document/key_tree.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "common/base/text.h"
+
+namespace orvelta::editor {
+namespace {
+
+using ValuesByName = std::map<std::wstring, std::pair<std::uint32_t, std::string_view>>;
+using KeysByPath = std::map<std::wstring, ValuesByName>;
+
+KeysByPath Index(const KeyTree& tree) {
+    KeysByPath keys;
+    for (const TreeKey& key : tree) {
+        ValuesByName& values = keys[ToUpper(key.path)];
+        for (const TreeValue& value : key.values) {
+            values[ToUpper(value.name)] = {value.type, value.data};
+        }
+    }
+    return keys;
+}
+
+}  // namespace
+
+TreeValue MakeTreeValue(std::wstring name, std::uint32_t type, std::string data) {
+    if (type == kTextType) {
+        data.resize(StripNull(FromUtf16(data)).size() * 2);
+    }
+    return {std::move(name), type, std::move(data)};
+}
+
+bool HoldsExactly(const KeyTree& found, const KeyTree& wanted) {
+    KeysByPath rest = Index(found);
+    for (const auto& [path, values] : Index(wanted)) {
+        const auto key = rest.find(path);
+        if (key == rest.end() || key->second != values) {
+            return false;
+        }
+        rest.erase(key);
+    }
+    // A file need not list the keys on the way to those it does list.
+    return std::ranges::all_of(rest, [](const auto& key) { return key.second.empty(); });
+}
+
+std::wstring FromUtf16(std::string_view bytes) {
+    const auto byte = [bytes](size_t index) { return static_cast<unsigned char>(bytes[index]); };
+    std::wstring text(bytes.size() / 2, L'\0');
+    for (size_t index = 0; index < text.size(); ++index) {
+        text[index] = static_cast<wchar_t>(byte(2 * index) | byte(2 * index + 1) << 8);
+    }
+    return text;
+}
+
+std::string ToUtf16(std::wstring_view text) {
+    std::string bytes;
+    bytes.reserve(text.size() * 2);
+    for (const wchar_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8 & 0xFF);
+    }
+    return bytes;
+}
+
+}  // namespace orvelta::editor

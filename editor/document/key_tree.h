@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A registry key with everything below it, in memory. Nothing here needs Windows.
+namespace orvelta::editor {
+
+// REG_SZ
+inline constexpr std::uint32_t kTextType = 1;
+
+struct TreeValue {
+    std::wstring name;
+    std::uint32_t type = kTextType;
+    // A text is held as UTF-16 without a NUL.
+    std::string data;
+
+    bool operator==(const TreeValue&) const = default;
+};
+
+struct TreeKey {
+    // What follows the path of the tree's root: empty, or beginning with a backslash. So a tree can name no
+    // key outside itself.
+    std::wstring path;
+    std::vector<TreeValue> values;
+
+    bool operator==(const TreeKey&) const = default;
+};
+
+// Empty for a key that does not exist.
+using KeyTree = std::vector<TreeKey>;
+
+// Cuts a text at its first NUL, as every reader of the store does.
+TreeValue MakeTreeValue(std::wstring name, std::uint32_t type, std::string data);
+
+// Whether `found` has every key of `wanted`, and the same values and no others. As in the registry, order and
+// the letter case of names do not count, and of two values with one name the later does.
+bool HoldsExactly(const KeyTree& found, const KeyTree& wanted);
+
+// Little-endian, one code unit for each wchar_t however wide that is. An odd last byte is dropped.
+std::wstring FromUtf16(std::string_view bytes);
+std::string ToUtf16(std::wstring_view text);
+
+}  // namespace orvelta::editor

@@ -1,0 +1,40 @@
+#include "editor/document/manager_commands.h"
+
+#include "common/store/pointer_file.h"
+#include "common/store/stored_macro.h"
+#include "common/system/files.h"
+#include "editor/document/macro_files.h"
+
+namespace orvelta::editor {
+
+std::vector<ManagedMacro> ListManagedMacros(const MacroHost& host) {
+    std::vector<ManagedMacro> macros;
+    for (const std::wstring& name : ListMacroNames()) {
+        if (!IsScratchMacro(name) || !IsScratchMacro(host.MacroName())) {
+            const std::wstring path = StoredMacro(name).Read(MacroValue::Path);
+            macros.push_back({name, path, FileExists(path)});
+        }
+    }
+    return macros;
+}
+
+bool RepairMacro(const ManagedMacro& macro, Prompts& prompts) {
+    if (!prompts.Ask(Concat(L"Repair ", MacroCaption(macro.name), L'?'))) {
+        return false;
+    }
+    if (const std::optional<std::wstring> problem = RewritePointerFile(macro.name, macro.path)) {
+        prompts.ReportFailure(Concat(MacroCaption(macro.name), L" cannot be repaired. ", *problem));
+        return false;
+    }
+    prompts.Inform(macro.name + L" repaired!");
+    return true;
+}
+
+void DeleteManagedMacro(const ManagedMacro& macro, MacroHost& host, Prompts& prompts) {
+    if (prompts.Ask(DeleteQuestion(macro.name))) {
+        EraseMacroAndFile(macro.name, macro.path, JobFile::Recycle);
+        host.OnMacroErased(macro.name);
+    }
+}
+
+}  // namespace orvelta::editor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "editor/document/macro_host.h"
+#include "editor/document/prompts.h"
+
+// What the manager does with macros that need not be open.
+namespace orvelta::editor {
+
+struct ManagedMacro {
+    std::wstring name;
+    std::wstring path;
+    // Whether there is a file at the path.
+    bool valid = false;
+
+    bool operator==(const ManagedMacro&) const = default;
+};
+
+// In the store's order. The scratch macro is left out while it is current: it has been given up by then.
+std::vector<ManagedMacro> ListManagedMacros(const MacroHost& host);
+
+// Both ask first.
+[[nodiscard]] bool RepairMacro(const ManagedMacro& macro, Prompts& prompts);
+void DeleteManagedMacro(const ManagedMacro& macro, MacroHost& host, Prompts& prompts);
+
+}  // namespace orvelta::editor

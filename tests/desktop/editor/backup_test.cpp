@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "common/store/settings.h"
+#include "common/system/files.h"
+#include "common/system/registry.h"
+#include "editor/document/stored_tree.h"
+#include "tests/desktop/editor/editor_driver.h"
+
+namespace orvelta::test {
+namespace {
+
+using namespace testing;
+
+void ChooseFile(const Editor& editor, const wchar_t* command, const std::wstring& path) {
+    editor.Command({L"Tools", L"Backup", command});
+    FileDialog().Choose(path);
+}
+
+// Returns the file's content.
+std::string BackUp(const Editor& editor, const wchar_t* command) {
+    ChooseFile(editor, command, ScratchPath(L"backup"));
+    EXPECT_EQ(AnswerMessage(), L"Done!");
+    return ReadFileBytes(ScratchPath(L"backup.ovq")).value_or("");
+}
+
+std::wstring Restore(const Editor& editor, int answer,
+                     const std::wstring& path = ScratchPath(L"backup.ovq")) {
+    ChooseFile(editor, L"Restore Backup", path);
+    return AnswerMessage(answer);
+}
+
+editor::KeyTree Macros() {
+    return editor::StoredTree(Hive::User, kMacrosKey).Read().value();
+}
+
+TEST(EditorBackup, OneMacroComesBackWithItsFolderAndFileAndOpens) {
+    const std::wstring file = WriteScratchFile(L"sub\\Daily.ovx", "Daily");
+    const MacroItem alert{.id = L"Apps1",
+                          .module = L"Command",
+                          .file = L"Alert",
+                          .command = L"Reminder",
+                          .target = L"one\r\ntwo"};
+    ASSERT_TRUE(StoredMacro(L"Daily").AddItem(alert));
+    const Editor editor(file);
+    EXPECT_THAT(BackUp(editor, L"Current Macro"), EndsWith("\r\nDaily"));
+
+    editor.Command({L"File", L"Delete"});
+    AnswerMessage(IDYES);
+    editor.Command({L"Tools", L"Backup", L"Current Macro"});
+    EXPECT_EQ(AnswerMessage(), L"Please, save your macro first!");
+    ASSERT_TRUE(RemoveDirectoryW(ScratchPath(L"sub").c_str()));
+
+    EXPECT_EQ(Restore(editor, IDYES), L"Restore Daily.ovx?");
+    EXPECT_EQ(AnswerMessage(), L"Daily.ovx successfully restored!");
+    EXPECT_EVENTUALLY(editor.Tabs().Captions(), ElementsAre(L"Daily.ovx"));
+    EXPECT_EQ(editor.List().RowCount(), 1U);
+    EXPECT_EQ(GetFile(file), L"Daily");
+    EXPECT_THAT(StoredMacro(L"Daily").ReadItems(), ElementsAre(alert));
+}
+
+TEST(EditorBackup, AllMacrosReplaceThoseOfTheStoreButOnlyAfterYes) {
+    StoreMacroFile(L"Other", {EndItem(L"other")});
+    const Editor editor(StoreMacroFile(L"Daily", {EndItem(L"a")}));
+    EXPECT_THAT(BackUp(editor, L"All Macros"), EndsWith("\r\nballmacrosidall4412"));
+    const editor::KeyTree saved = Macros();
+    StoreMacroFile(L"Newer");
+    ASSERT_TRUE(StoredMacro(L"Other").Erase());
+    editor.List().Select(0);
+    editor.Command({L"Edit", L"Remove"});
+    const editor::KeyTree changed = Macros();
+
+    EXPECT_EQ(Restore(editor, IDNO), L"Restore all Macros?");
+    editor.CatchUp();
+    EXPECT_EQ(Macros(), changed);
+
+    Restore(editor, IDYES);
+    EXPECT_THAT(AnswerMessage(), StartsWith(L"Done! Use Manager (Show invalid macros)"));
+    EXPECT_EQ(Macros(), saved);
+    EXPECT_THAT(editor.Tasks(), ElementsAre(L"End: a"));
+}
+
+TEST(EditorBackup, TruncatedForeignAndHostileFilesLeaveTheStoreAsItWas) {
+    const Editor editor(StoreMacroFile(L"Daily", {EndItem(L"a")}));
+    const std::string good = BackUp(editor, L"Current Macro");
+    const std::string exported = good.substr(0, good.rfind("\r\n"));
+    const auto with = [&](const wchar_t* lines) { return exported + editor::ToUtf16(lines) + "\r\nDaily"; };
+    const editor::KeyTree before = Macros();
+
+    for (const std::string& bytes : {
+             good.substr(0, good.size() / 2),
+             std::string("Shopping list\r\nDaily"),
+             exported + "\r\nballmacrosidall4412",
+             with(L"[HKEY_CURRENT_USER\\Software\\Orvelta]\r\n\"UpdateServer\"=\"evil\"\r\n\r\n"),
+             with(L"[-HKEY_CURRENT_USER\\Software\\Orvelta\\Macros]\r\n\r\n"),
+         }) {
+        EXPECT_THAT(Restore(editor, IDOK, WriteScratchFile(L"bad.ovq", bytes)),
+                    StartsWith(L"\"bad.ovq\" is damaged"));
+        editor.CatchUp();
+        EXPECT_EQ(Macros(), before);
+    }
+    EXPECT_EQ(ReadSetting(Setting::UpdateServer), L"");
+}
+
+TEST(EditorBackup, AFileThatCannotBeReplacedIsNotReportedDone) {
+    const Editor editor(StoreMacroFile(L"Daily"));
+    const std::wstring path = WriteScratchFile(L"old.ovq", "old");
+    const KernelHandle lock(
+        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    ChooseFile(editor, L"All Macros", path);
+    AnswerMessage(IDYES);
+    EXPECT_THAT(AnswerMessage(), StartsWith(L"The backup could not be written"));
+    EXPECT_EQ(GetFile(path), L"old");
+    EXPECT_THAT(FolderEntries(ScratchFolder()), Not(Contains(EndsWith(L".tmp"))));
+}
+
+}  // namespace
+}  // namespace orvelta::test

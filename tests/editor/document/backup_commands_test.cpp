@@ -1,0 +1,76 @@
+#include "editor/document/backup_commands.h"
+
+#include "common/store/logon_values.h"
+#include "common/store/machine_copy.h"
+#include "common/system/registry.h"
+#include "tests/editor/document/document_fixture.h"
+
+namespace orvelta::test {
+namespace {
+
+using namespace testing;
+using editor::BackupMode;
+
+class BackupCommandsTest : public DocumentTest {
+protected:
+    // The user agrees to everything.
+    void Run(BackupMode mode) {
+        user.heard.clear();
+        user.answers = {true};
+        user.files = {ScratchPath(L"macros.ovq")};
+        BackupRestoreMacros(mode, workspace, user);
+    }
+};
+
+TEST_F(BackupCommandsTest, RestoringAllClosesWhatIsGoneAndKeepsRestoredHotKeys) {
+    StartWithTabs({L"Moved", L"Kept"});
+    ASSERT_TRUE(AddFavorite(L"Moved", L"Ctrl+F1"));
+    Run(BackupMode::BAll);
+    ASSERT_TRUE(RemoveFavorite(L"Moved") && RemoveFile(PathOf(L"Moved")));
+    StoreMacros({L"Newer"});
+    workspace.OpenMacroByName(L"Newer");
+
+    Run(BackupMode::Restore);
+    EXPECT_THAT(user.heard, ElementsAre(L"Restore all Macros?", StartsWith(L"Done! Use Manager")));
+    EXPECT_THAT(ListMacroNames(), ElementsAre(L"Kept", L"Moved"));
+    EXPECT_THAT(Tabs(), ElementsAre(L"Kept"));
+    EXPECT_THAT(workspace.RecentNames(), ElementsAre(L"Kept"));
+    EXPECT_THAT(workspace.Favorites(), ElementsAre(Field(&Favorite::name, L"Moved")));
+}
+
+TEST_F(BackupCommandsTest, NothingGoesOnStartingAMacroUnseen) {
+    StartWithTabs({L"Kept"});
+    Run(BackupMode::BAll);
+    for (const wchar_t* name : {L"Kept", L"Newer"}) {
+        const StoredMacro macro(name);
+        AddEndItems(name, {L"later"});
+        ASSERT_TRUE(macro.Write(MacroValue::Scheduled, L"Yes") && WriteFileBytes(GetJobFilePath(name), "") &&
+                    WriteMachineCopy(name, CopyOccasion::Refresh));
+        ASSERT_TRUE(macro.WriteFlag(MacroValue::Start, true) && WriteMacroLogonValue(name, PathOf(name)));
+    }
+
+    Run(BackupMode::Restore);
+    EXPECT_TRUE(workspace.Details().scheduled);
+    EXPECT_THAT(StoredItems(L"Kept", Hive::Machine), ElementsAre(L"Apps0 Kept"));
+    EXPECT_FALSE(StoredMacro(L"Newer", Hive::Machine).Exists());
+    EXPECT_FALSE(FileExists(GetJobFilePath(L"Newer")));
+    EXPECT_THAT(EnumRegValues(HKEY_CURRENT_USER, LR"(Software\Microsoft\Windows\CurrentVersion\Run)"),
+                IsEmpty());
+    EXPECT_TRUE(RemoveFile(GetJobFilePath(L"Kept")));
+}
+
+TEST_F(BackupCommandsTest, TheBackupsPathCannotReplaceAnotherFile) {
+    StartWithTabs({L"Daily", L"Other"});
+    for (const std::wstring& path : {WriteScratchFile(L"letter.txt", "Other"), PathOf(L"Other")}) {
+        ASSERT_TRUE(StoredMacro(L"Daily").Write(MacroValue::Path, path));
+        Run(BackupMode::BCurrent);
+
+        Run(BackupMode::Restore);
+        EXPECT_THAT(user.heard, ElementsAre(L"Restore Daily.ovx?", HasSubstr(L"without its file")));
+        EXPECT_EQ(GetFile(path), L"Other");
+        EXPECT_EQ(StoredMacro(L"Daily").Read(MacroValue::Path), PathOf(L"Daily"));
+    }
+}
+
+}  // namespace
+}  // namespace orvelta::test

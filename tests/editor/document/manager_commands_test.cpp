@@ -1,0 +1,40 @@
+#include "editor/document/manager_commands.h"
+
+#include "tests/editor/document/document_fixture.h"
+
+namespace orvelta::test {
+namespace {
+
+using namespace testing;
+using editor::ManagedMacro;
+
+using ManagerCommandsTest = DocumentTest;
+
+TEST_F(ManagerCommandsTest, ListsEveryMacroButTheCurrentScratchMacro) {
+    StartWithScratchItems({L"a"});
+    StoreMacros({L"Good", L"Lost"});
+    AddEndItems(L"Pathless", {L"a"});
+    ASSERT_TRUE(RemoveFile(PathOf(L"Lost")));
+
+    EXPECT_THAT(ListManagedMacros(workspace), ElementsAre(ManagedMacro{L"Good", PathOf(L"Good"), true},
+                                                          ManagedMacro{L"Lost", PathOf(L"Lost"), false},
+                                                          ManagedMacro{L"Pathless", L"", false}));
+}
+
+TEST_F(ManagerCommandsTest, RepairSaysWhyAPathIsOfNoUse) {
+    const std::pair<std::wstring, const wchar_t*> cases[] = {
+        {L"", L"It has no path."},
+        {L"Lost.ovx", L"is not the full path of a macro file."},
+        {ScratchPath(L"new\\Lost.bat"), L"is not the full path of a macro file."},
+        {WriteScratchFile(L"file") + L"\\Lost.ovx", L"could not be written."},
+    };
+    for (const auto& [path, reason] : cases) {
+        user.answers = {true};
+        EXPECT_FALSE(RepairMacro({L"Lost", path}, user));
+        EXPECT_THAT(user.heard.back(), AllOf(StartsWith(L"Lost.ovx cannot be repaired. "), EndsWith(reason)));
+    }
+    EXPECT_THAT(FolderEntries(ScratchFolder()), ElementsAre(L"file"));
+}
+
+}  // namespace
+}  // namespace orvelta::test
