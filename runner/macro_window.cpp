@@ -1,8 +1,5 @@
 #include "runner/macro_window.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "common/base/text.h"
 #include "common/store/pointer_file.h"
 #include "common/system/processes.h"
@@ -18,22 +15,10 @@ namespace {
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
 
-// From the user's last action to the first item: time to let go of the keyboard and the mouse.
+// From the loading of the macro, or from its confirmation, to the first item: time to let go of the keyboard
+// and the mouse.
 constexpr milliseconds kCountdown = 1200ms;
 constexpr milliseconds kTickInterval = 400ms;
-
-milliseconds ToDuration(FILETIME time) {
-    return milliseconds((static_cast<std::int64_t>(time.dwHighDateTime) << 32 | time.dwLowDateTime) / 10'000);
-}
-
-milliseconds TimeSinceLaunch() {
-    FILETIME launch{};
-    FILETIME unused{};
-    FILETIME now{};
-    GetSystemTimeAsFileTime(&now);
-    const bool known = GetProcessTimes(GetCurrentProcess(), &launch, &unused, &unused, &unused);
-    return known ? ToDuration(now) - ToDuration(launch) : 0ms;
-}
 
 }  // namespace
 
@@ -53,7 +38,7 @@ void OrveltaMacro::Run() {
     if (state_.asksFirst && !Confirm()) {
         return;
     }
-    CountDown(state_.asksFirst ? 0ms : TimeSinceLaunch());
+    CountDown(state_.asksFirst ? std::chrono::steady_clock::now() : state_.loadedAt);
     if (state_.showsProgressWindow) {
         // The keyboard stays with the window that the macro may be about to type into.
         ShowProgressWindow(SW_SHOWNOACTIVATE);
@@ -124,12 +109,12 @@ bool OrveltaMacro::Confirm() const {
 }
 
 // The ticks go on for the whole run.
-void OrveltaMacro::CountDown(milliseconds elapsed) {
+void OrveltaMacro::CountDown(std::chrono::steady_clock::time_point start) {
     if (state_.runLess) {
         TimerINI.Start(kTickInterval);
         CountdownTick();
     }
-    Wait(std::clamp(kCountdown - elapsed, 0ms, kCountdown));
+    Wait(std::chrono::ceil<milliseconds>(start + kCountdown - std::chrono::steady_clock::now()));
 }
 
 void OrveltaMacro::CountdownTick() {

@@ -36,7 +36,7 @@ private:
     void CancelFromIcon();
 
     bool Confirm() const;
-    void CountDown(std::chrono::milliseconds elapsed);
+    void CountDown(std::chrono::steady_clock::time_point start);
     void CountdownTick();
     void Report(const RunProgress& progress);
     void FinishRun() const;

@@ -36,6 +36,7 @@ RunState LoadMacro(const std::wstring& name) {
     }
     const StoredMacro& windowChoice = user.Read(MacroValue::InfoWin).empty() ? machine : user;
     state.showsProgressWindow = windowChoice.ReadFlag(MacroValue::InfoWin);
+    state.loadedAt = std::chrono::steady_clock::now();
     return state;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ struct RunState {
     bool showsFinishBox = false;
     bool asksFirst = false;
     bool runLess = false;
+
+    std::chrono::steady_clock::time_point loadedAt;
 };
 
 // From "/<name>" or the path of a pointer file. Empty when the line names no macro.

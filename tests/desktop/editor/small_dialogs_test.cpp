@@ -189,7 +189,7 @@ TEST(AddDialog, OpensWhatWasChosenOnceItHasClosed) {
     for (const std::wstring entry :
          {L"Start application or file", L"Main application", L"Start DOS application", L"End application",
           L"Unload application", L"Stop or start service", L"Active window", L"Keystroke", L"Mouse action",
-          L"Watch", L"Run options"}) {
+          L"Watch", L"Explorer", L"More settings", L"Run options"}) {
         chooser = OpenFromMenu(editor, {L"Edit", L"Add"}, L"Add");
         ComboBox(chooser).Choose(entry);
         Button(chooser, L"Next").Click();
