@@ -43,6 +43,21 @@ constexpr const wchar_t* kLargeResources[] = {
 };
 static_assert(std::size(kLargeResources) == static_cast<size_t>(LargeImage::MoveUp) + 1);
 
+// The colours or the mask of an icon in the middle of a cell, whose rest the raster operation fills.
+BitmapHandle CenterInCell(HBITMAP source, SIZE cell, DWORD fill) {
+    BITMAP format{};
+    GetObjectW(source, sizeof format, &format);
+    BitmapHandle centered(CreateBitmap(cell.cx, cell.cy, 1, format.bmBitsPixel, nullptr));
+    const MemoryDcHandle from(CreateCompatibleDC(nullptr));
+    const MemoryDcHandle to(CreateCompatibleDC(nullptr));
+    SelectObject(from.Get(), source);
+    SelectObject(to.Get(), centered.Get());
+    PatBlt(to.Get(), 0, 0, cell.cx, cell.cy, fill);
+    BitBlt(to.Get(), (cell.cx - format.bmWidth) / 2, (cell.cy - format.bmHeight) / 2, format.bmWidth,
+           format.bmHeight, from.Get(), 0, 0, SRCCOPY);
+    return centered;
+}
+
 ImageListHandle LoadImages(std::span<const wchar_t* const> resourceNames, int size) {
     ImageListHandle images(
         ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, static_cast<int>(resourceNames.size()), 0));
@@ -50,7 +65,7 @@ ImageListHandle LoadImages(std::span<const wchar_t* const> resourceNames, int si
         const IconHandle icon(
             static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_ICON, size, size, 0)));
         // Going on after a gap would put every later image on the wrong command.
-        if (!icon || ImageList_AddIcon(images.Get(), icon.Get()) < 0) {
+        if (!AddCenteredIcon(images.Get(), icon)) {
             return {};
         }
     }
@@ -58,6 +73,20 @@ ImageListHandle LoadImages(std::span<const wchar_t* const> resourceNames, int si
 }
 
 }  // namespace
+
+std::optional<int> AddCenteredIcon(HIMAGELIST images, const IconHandle& icon) {
+    ICONINFO parts{};
+    int width = 0;
+    int height = 0;
+    if (!icon || !ImageList_GetIconSize(images, &width, &height) || !GetIconInfo(icon.Get(), &parts)) {
+        return std::nullopt;
+    }
+    const BitmapHandle colors(parts.hbmColor);
+    const BitmapHandle mask(parts.hbmMask);
+    const int index = ImageList_Add(images, CenterInCell(colors.Get(), {width, height}, BLACKNESS).Get(),
+                                    CenterInCell(mask.Get(), {width, height}, WHITENESS).Get());
+    return index < 0 ? std::nullopt : std::optional(index);
+}
 
 ImageListHandle LoadSmallImages() {
     return LoadImages(kSmallResources, kSmallImageSize);

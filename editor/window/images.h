@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <optional>
+
 #include "common/base/unique_handle.h"
 
 namespace orvelta::editor {
@@ -62,6 +64,9 @@ enum class LargeImage {
     MoveDown,
     MoveUp,
 };
+
+// Gives the new image's index. Unlike ImageList_AddIcon it does not stretch the icon, and it is quicker.
+std::optional<int> AddCenteredIcon(HIMAGELIST images, const IconHandle& icon);
 
 // Both lists have 32 bits per pixel, with alpha. The handle is empty when an image could not be loaded.
 [[nodiscard]] ImageListHandle LoadSmallImages();

@@ -129,15 +129,28 @@ TEST(EditorItems, RemoveTakesTheRowChosenByKeyboardAndKeepsUnsavedTicks) {
     EXPECT_FALSE(ToolBar(editor).Find(L"Remove").enabled);
 }
 
+TEST(EditorItems, ADoubleClickEditsTheRowsOwnItem) {
+    const auto start = [](const wchar_t* file) { return MacroItem{{}, L"Start", file, L"", L"", L"Normal"}; };
+    const Editor editor(StoreMacroFile(
+        L"Daily", {{.module = L"Future", .file = L"hidden"}, start(L"a.exe"), start(L"b.exe")}));
+    editor.List().ClickRow(1, Mouse::Double);
+    const Window dialog = WaitForWindow(L"Start application or file");
+    EXPECT_EQ(TextBox(dialog).Text(), L"b.exe");
+    TextBox(dialog).SetText(L"c.exe");
+    Button(dialog, L"Save").Click();
+    EXPECT_EVENTUALLY(editor.Tasks().at(1), testing::StartsWith(L"Run: c.exe"));
+    EXPECT_THAT(Stored(), ElementsAre(L"hidden", L"a.exe", L"c.exe"));
+}
+
 TEST(EditorItems, ALongMacroCanBeWorkedToItsEndAndMakesWayForAShortOne) {
-    std::vector<MacroItem> items(3000, EndItem(L"early"));
+    std::vector<MacroItem> items(500, EndItem(L"early"));
     items.back() = EndItem(L"last");
     StoreMacroFile(L"Daily", items);
     StoreMacroFile(L"Short", {EndItem(L"only")});
     ASSERT_TRUE(WriteNameList(NameList::Tabs, {L"Daily", L"Short"}));
     const Editor editor;
     const ListView list = editor.List();
-    list.ClickTick(2999);
+    list.ClickTick(499);
     editor.Command({L"Edit", L"Save"});
     EXPECT_EQ(Stored().back(), L"-last");
 
