@@ -55,8 +55,8 @@ void MacroCommands::DeleteMacro() {
     }
 }
 
-void MacroCommands::OpenEntry(std::wstring name) {
-    LeaveScratch(kSaveQuestion, AfterSaving::Stop, [&] { workspace_.OpenMacroByName(name); });
+void MacroCommands::OpenEntry(const std::wstring& name) {
+    LeaveScratch(kSaveQuestion, AfterSaving::Stop, [this, name] { workspace_.OpenMacroByName(name); });
 }
 
 void MacroCommands::ClickTab(size_t index) {

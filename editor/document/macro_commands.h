@@ -21,7 +21,7 @@ public:
     void DeleteMacro();
 
     // For an entry of the recent list or of the favourites.
-    void OpenEntry(std::wstring name);
+    void OpenEntry(const std::wstring& name);
 
     void ClickTab(size_t index);
     void CloseTab();

@@ -198,7 +198,9 @@ void Workspace::RefreshCurrentMacro() {
 
 // A file that now holds another name is as good as gone: opening it would put another macro in this one's
 // place.
-bool Workspace::TryToOpen(std::wstring name) {
+bool Workspace::TryToOpen(std::wstring_view entry) {
+    // Copied, since the entry may be taken out of its list below.
+    const std::wstring name(entry);
     if (IsScratchMacro(name)) {
         OpenUnlessCurrent(kScratchMacro, GetScratchPointerPath());
         return true;
@@ -215,8 +217,12 @@ bool Workspace::TryToOpen(std::wstring name) {
 
 // Each tab that cannot be opened is removed, and the scratch macro can always be opened.
 void Workspace::GoLoadTabs() {
-    while (!TryToOpen(tabs_.Names().empty() ? kScratchMacro : tabs_.Names().front())) {
+    while (!tabs_.Names().empty()) {
+        if (TryToOpen(tabs_.Names().front())) {
+            return;
+        }
     }
+    TryToOpen(kScratchMacro);
 }
 
 void Workspace::FallBack() {

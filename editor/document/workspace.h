@@ -66,7 +66,7 @@ private:
     void OpenCurrentMacro(std::wstring name, std::wstring path);
     void OpenUnlessCurrent(const std::wstring& name, const std::wstring& path);
     void RefreshCurrentMacro();
-    bool TryToOpen(std::wstring name);
+    bool TryToOpen(std::wstring_view entry);
     void GoLoadTabs();
     void FallBack();
     void ForgetMacro(const std::wstring& name);
