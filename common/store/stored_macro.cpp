@@ -38,6 +38,8 @@ const wchar_t* NameOf(MacroValue value) {
     return kValueNames.at(static_cast<size_t>(value));
 }
 
+constexpr std::array kContentValues{MacroValue::Name, MacroValue::Path, MacroValue::AppsCounter};
+
 // Larger numbers are junk, and counting on from them could overflow.
 constexpr std::int64_t kHighestNumber = std::numeric_limits<std::int64_t>::max() / 2;
 
@@ -238,6 +240,37 @@ bool StoredMacro::ReplaceItems(std::span<const MacroItem> items, int firstNumber
     EraseItems();
     WriteItems(old);
     return false;
+}
+
+bool StoredMacro::WriteContent(const std::wstring& path, const MacroContent& content) const {
+    if (!key_) {
+        return false;
+    }
+    const bool existed = Exists();
+    const std::vector<RegValue> old = EnumRegValues(root_, *key_);
+    if (Write(MacroValue::Name, name_) && Write(MacroValue::Path, path) &&
+        Write(MacroValue::AppsCounter, std::to_wstring(content.counter)) &&
+        ReplaceItems(content.items, content.firstNumber)) {
+        return true;
+    }
+    for (const MacroValue value : kContentValues) {
+        std::ignore = Delete(value);
+    }
+    std::ignore = existed ? WriteRegStrings(root_, *key_, old) : Erase();
+    return false;
+}
+
+bool StoredMacro::DeleteOptions() const {
+    if (!key_) {
+        return false;
+    }
+    TextList names;
+    ListRegValueNames(root_, *key_, names);
+    for (const MacroValue value : kContentValues) {
+        RemoveListItems(names, NameOf(value));
+    }
+    return std::ranges::all_of(names,
+                               [&](const std::wstring& name) { return DeleteRegValue(root_, *key_, name); });
 }
 
 std::wstring StoredMacro::FieldKey(const wchar_t* subKey) const {

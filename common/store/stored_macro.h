@@ -30,6 +30,13 @@ enum class MacroValue {
     Mask,       // flag: the password prompt hides what is typed
 };
 
+// The items of a macro that is made in one go, and how they are numbered.
+struct MacroContent {
+    std::vector<MacroItem> items;
+    int firstNumber = 0;
+    size_t counter = 0;
+};
+
 // The names of the current user's macros, in the registry's order.
 TextList ListMacroNames();
 
@@ -74,6 +81,13 @@ public:
     // Replaces all items by these, numbered without gaps from `firstNumber`. The counter is not touched.
     // A failure puts the old items back.
     [[nodiscard]] bool ReplaceItems(std::span<const MacroItem> items, int firstNumber) const;
+
+    // Writes the name, the pointer file's path and the counter, and replaces all items. A failure leaves the
+    // macro as it was, or no macro if there was none.
+    [[nodiscard]] bool WriteContent(const std::wstring& path, const MacroContent& content) const;
+
+    // Deletes every value that WriteContent does not write.
+    [[nodiscard]] bool DeleteOptions() const;
 
 private:
     std::wstring FieldKey(const wchar_t* subKey) const;

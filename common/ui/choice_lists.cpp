@@ -17,8 +17,17 @@ DWORD StyleOf(ComboBox::Kind kind) {
 }
 
 DWORD StyleOf(ListBox::Selection selection) {
-    return WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+    return WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
            (selection == ListBox::Selection::Several ? LBS_EXTENDEDSEL : 0);
+}
+
+// In pixels, with room for the margins that a list leaves around it.
+int EntryWidth(const std::wstring& entry) {
+    const MemoryDcHandle dc(CreateCompatibleDC(nullptr));
+    SelectObject(dc.Get(), GetFont());
+    SIZE size{};
+    GetTextExtentPoint32W(dc.Get(), entry.c_str(), static_cast<int>(entry.size()), &size);
+    return size.cx + 2 * GetSystemMetrics(SM_CXEDGE);
 }
 
 }  // namespace
@@ -90,6 +99,10 @@ void ListBox::SetEntries(const TextList& entries) {
 void ListBox::Add(const std::wstring& entry) {
     entries_.push_back(entry);
     Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+    // A list box scrolls sideways only as far as it is told.
+    if (const int width = EntryWidth(entry); width > Send(LB_GETHORIZONTALEXTENT)) {
+        Send(LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(width));
+    }
 }
 
 std::wstring ListBox::SelectedText() const {

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 
+#include "common/base/paths.h"
 #include "common/base/text.h"
 #include "common/base/unique_handle.h"
 #include "common/system/api_values.h"
+#include "common/system/files.h"
 
 namespace orvelta::ui {
 namespace {
@@ -45,7 +47,14 @@ std::optional<std::wstring> AskForFile(HWND owner, const FileDialog& dialog, DWO
 }  // namespace
 
 std::optional<std::wstring> ShowOpenDialog(HWND owner, const FileDialog& dialog) {
-    return AskForFile(owner, dialog, dialog.mustExist ? OFN_FILEMUSTEXIST : 0, GetOpenFileNameW);
+    std::optional<std::wstring> path =
+        AskForFile(owner, dialog, dialog.mustExist ? OFN_FILEMUSTEXIST : 0, GetOpenFileNameW);
+    // This dialog can be relied on to add the extension only when that names a file that exists.
+    if (path && !dialog.defaultExtension.empty() && GetFileName(*path).find(L'.') == std::wstring::npos &&
+        !FileExists(*path)) {
+        *path += L'.' + Trim(dialog.defaultExtension, L".");
+    }
+    return path;
 }
 
 std::optional<std::wstring> ShowSaveDialog(HWND owner, const FileDialog& dialog) {

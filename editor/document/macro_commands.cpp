@@ -6,6 +6,7 @@
 #include "common/store/stored_macro.h"
 #include "common/system/files.h"
 #include "editor/document/macro_files.h"
+#include "editor/document/new_macro.h"
 
 namespace orvelta::editor {
 namespace {
@@ -121,22 +122,19 @@ void MacroCommands::LeaveScratch(const wchar_t* question, AfterSaving after, con
 }
 
 void MacroCommands::CreateMacro() {
-    while (const std::optional<std::wstring> path = prompts_.AskForMacroFile(MacroDialog::New)) {
-        const std::wstring name = MacroNameOfPath(*path);
-        const std::optional<std::wstring> replaced = MacroReplacedWith(*path);
-        if (IsNameUsed(name) && !(replaced && EqualsNoCase(*replaced, name))) {
-            prompts_.Inform(UsedNameMessage(name));
-            continue;
-        }
-        if (!WritePointerFile(*path, name)) {
-            prompts_.ReportFailure(NotWrittenMessage(*path));
-        } else if (replaced) {
-            EraseMacro(*replaced);
-            workspace_.ReplaceMacro(*replaced, name, *path);
-        } else {
-            workspace_.HandOverMacro(name, *path);
-        }
+    const std::optional<std::wstring> path = AskForNewMacroFile(prompts_);
+    if (!path) {
         return;
+    }
+    const std::wstring name = MacroNameOfPath(*path);
+    const std::optional<std::wstring> replaced = MacroReplacedWith(*path);
+    if (!WritePointerFile(*path, name)) {
+        prompts_.ReportFailure(NotWrittenMessage(*path));
+    } else if (replaced) {
+        EraseMacro(*replaced);
+        workspace_.ReplaceMacro(*replaced, name, *path);
+    } else {
+        workspace_.HandOverMacro(name, *path);
     }
 }
 

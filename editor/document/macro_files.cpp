@@ -72,7 +72,7 @@ void EraseSchedule(const std::wstring& name, JobFile job) {
     }
 }
 
-void EraseMacro(const std::wstring& name, JobFile job) {
+void RemoveAutomaticStarts(const std::wstring& name, JobFile job) {
     const StoredMacro macro(name);
     if (macro.Read(MacroValue::Scheduled) == keyword::kYes) {
         EraseSchedule(name, job);
@@ -80,7 +80,11 @@ void EraseMacro(const std::wstring& name, JobFile job) {
     if (macro.ReadFlag(MacroValue::Start)) {
         std::ignore = DeleteMacroLogonValue(name);
     }
-    std::ignore = macro.Erase();
+}
+
+void EraseMacro(const std::wstring& name, JobFile job) {
+    RemoveAutomaticStarts(name, job);
+    std::ignore = StoredMacro(name).Erase();
 }
 
 void EraseMacroAndFile(const std::wstring& name, const std::wstring& path, JobFile job) {

@@ -35,7 +35,10 @@ enum class JobFile { Delete, Recycle };
 // Removes the machine-wide copy and the job. Failures are ignored, here and below.
 void EraseSchedule(const std::wstring& name, JobFile job);
 
-// Removes the macro from the store, with its schedule and its logon value.
+// Removes what starts the macro by itself: its schedule and its logon value.
+void RemoveAutomaticStarts(const std::wstring& name, JobFile job = JobFile::Delete);
+
+// The same, and then the macro from the store.
 void EraseMacro(const std::wstring& name, JobFile job = JobFile::Delete);
 
 // The same, and the pointer file too if it is this macro's.

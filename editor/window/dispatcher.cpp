@@ -20,6 +20,7 @@
 #include "editor/document/backup_commands.h"
 #include "editor/document/favorite_commands.h"
 #include "editor/document/schedule_commands.h"
+#include "editor/wizards/wizards.h"
 
 namespace orvelta::editor {
 namespace {
@@ -56,6 +57,7 @@ Dispatcher::Dispatcher(Targets targets)
     : to_(std::move(targets)), direct_(DirectCommands()), commands_(MacroFileCommands()) {
     commands_.merge(OrganizingCommands());
     commands_.merge(ToolCommands());
+    commands_.merge(WizardCommands());
     commands_.merge(NumberedCommands());
 }
 
@@ -137,6 +139,18 @@ Dispatcher::Commands Dispatcher::ToolCommands() {
         {L"TIP", [owner] { ShowTipDialog(owner); }},
         {L"ABOUT", [owner] { ShowAboutDialog(owner); }},
         {L"OVOPT", to_.showOptions},
+    };
+}
+
+Dispatcher::Commands Dispatcher::WizardCommands() {
+    const auto start = [this](auto* show) {
+        return [this, show] { to_.macros.StartWizard([&] { show(to_.window.Handle(), to_.workspace); }); };
+    };
+    return {
+        {L"STD", start(StartStdWizard)},
+        {L"GAME", start(StartGameWizard)},
+        {L"FREE", start(StartFreeWizard)},
+        {L"SCREEN", start(StartScreenWizard)},
     };
 }
 

@@ -36,6 +36,7 @@ private:
     Commands MacroFileCommands();
     Commands OrganizingCommands();
     Commands ToolCommands();
+    Commands WizardCommands();
     Commands NumberedCommands();
 
     void DoCommand(std::wstring_view command);

@@ -5,10 +5,10 @@
 #include "common/ui/form.h"
 #include "common/ui/layout.h"
 #include "common/ui/panels.h"
+#include "editor/controls/window_prompts.h"
 #include "editor/window/bars/side_panel.h"
 #include "editor/window/dispatcher.h"
 #include "editor/window/macro_tabs.h"
-#include "editor/window/window_prompts.h"
 #include "editor/window/window_state.h"
 
 namespace orvelta::editor {

@@ -4,10 +4,13 @@
 
 #include <deque>
 
+#include "common/store/logon_values.h"
+#include "common/store/machine_copy.h"
 #include "common/store/pointer_file.h"
 #include "common/store/settings.h"
 #include "common/store/stored_macro.h"
 #include "common/system/files.h"
+#include "common/system/registry.h"
 #include "editor/document/macro_commands.h"
 #include "editor/document/workspace.h"
 #include "tests/support/folders.h"
@@ -72,6 +75,22 @@ protected:
             ASSERT_TRUE(StoredMacro(name).Write(MacroValue::Path, PathOf(name)));
             AddEndItems(name, {name});
         }
+    }
+
+    // A schedule and a logon value.
+    static void AddAutomaticStarts(const std::wstring& name) {
+        const StoredMacro macro(name);
+        ASSERT_TRUE(CreateFolders(GetTasksFolder()) && WriteFileBytes(GetJobFilePath(name), "job"));
+        ASSERT_TRUE(macro.Write(MacroValue::Scheduled, L"Yes") &&
+                    WriteMachineCopy(name, CopyOccasion::Scheduling));
+        ASSERT_TRUE(macro.WriteFlag(MacroValue::Start, true) && WriteMacroLogonValue(name, PathOf(name)));
+    }
+
+    static void ExpectNoAutomaticStarts(const std::wstring& name) {
+        EXPECT_FALSE(FileExists(GetJobFilePath(name)));
+        EXPECT_FALSE(StoredMacro(name, Hive::Machine).Exists());
+        EXPECT_FALSE(FindRegString(HKEY_CURRENT_USER, LR"(Software\Microsoft\Windows\CurrentVersion\Run)",
+                                   L"Orvelta" + name));
     }
 
     void StartWithTabs(const TextList& names) {

@@ -141,11 +141,7 @@ TEST_F(MacroCommandsTest, NewDeletesNothingWhenTheFileCannotBeWritten) {
 TEST_F(MacroCommandsTest, DeleteRemovesEveryTraceAfterAsking) {
     StartWithTabs({L"A"});
     const StoredMacro macro(L"A");
-    const std::wstring job = GetJobFilePath(L"A");
-    ASSERT_TRUE(CreateFolders(GetTasksFolder()) && WriteFileBytes(job, "job"));
-    ASSERT_TRUE(macro.Write(MacroValue::Scheduled, L"Yes") &&
-                WriteMachineCopy(L"A", CopyOccasion::Scheduling));
-    ASSERT_TRUE(macro.WriteFlag(MacroValue::Start, true) && WriteMacroLogonValue(L"A", PathOf(L"A")));
+    AddAutomaticStarts(L"A");
 
     commands.DeleteMacro();
     EXPECT_THAT(user.heard, ElementsAre(LR"(Permanently delete "A.ovx"?)"));
@@ -156,9 +152,8 @@ TEST_F(MacroCommandsTest, DeleteRemovesEveryTraceAfterAsking) {
     EXPECT_THAT(ListMacroNames(), ElementsAre(kScratchMacro));
     EXPECT_THAT(Tabs(), ElementsAre(kScratchMacro));
     EXPECT_THAT(ReadNameList(NameList::Recent), IsEmpty());
-    EXPECT_FALSE(FileExists(PathOf(L"A")) || FileExists(job) || StoredMacro(L"A", Hive::Machine).Exists());
-    EXPECT_FALSE(
-        FindRegString(HKEY_CURRENT_USER, LR"(Software\Microsoft\Windows\CurrentVersion\Run)", L"OrveltaA"));
+    EXPECT_FALSE(FileExists(PathOf(L"A")));
+    ExpectNoAutomaticStarts(L"A");
 }
 
 TEST_F(MacroCommandsTest, DeletingTheScratchMacroLeavesAnEmptyOne) {

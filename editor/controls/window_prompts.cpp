@@ -1,4 +1,4 @@
-#include "editor/window/window_prompts.h"
+#include "editor/controls/window_prompts.h"
 
 #include "common/base/paths.h"
 #include "common/store/pointer_file.h"

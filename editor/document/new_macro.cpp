@@ -1,0 +1,74 @@
+#include "editor/document/new_macro.h"
+
+#include <tuple>
+
+#include "common/store/pointer_file.h"
+#include "common/system/files.h"
+#include "editor/document/macro_files.h"
+
+namespace orvelta::editor {
+namespace {
+
+// Tells the user why not.
+bool AcceptNewMacroFile(const std::wstring& path, Prompts& prompts) {
+    const std::wstring name = MacroNameOfPath(path);
+    if (!IsPointerPath(path) || !FitsPointerFile(name)) {
+        prompts.ReportFailure(NotWrittenMessage(path));
+        return false;
+    }
+    if (IsNameUsed(name) && !EqualsNoCase(MacroReplacedWith(path).value_or(L""), name)) {
+        prompts.Inform(UsedNameMessage(name));
+        return false;
+    }
+    return true;
+}
+
+// The file goes first: it is the likelier to fail, and the easier to put back.
+bool WriteFileAndContent(const StoredMacro& macro, const std::wstring& path, const MacroContent& content) {
+    const std::optional<std::string> oldBytes = ReadFileBytes(path);
+    if ((!oldBytes && FileExists(path)) || !WritePointerFile(path, macro.Name())) {
+        return false;
+    }
+    if (macro.WriteContent(path, content)) {
+        return true;
+    }
+    std::ignore = oldBytes ? WriteFileBytes(path, *oldBytes) : DeletePointerFile(path);
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::wstring> AskForNewMacroFile(Prompts& prompts) {
+    while (std::optional<std::wstring> path = prompts.AskForMacroFile(MacroDialog::New)) {
+        if (AcceptNewMacroFile(*path, prompts)) {
+            return path;
+        }
+    }
+    return std::nullopt;
+}
+
+bool CreateWholeMacro(const std::wstring& path, const MacroContent& content, MacroHost& host,
+                      Prompts& prompts) {
+    // A second editor may have taken the name since it was chosen.
+    if (!AcceptNewMacroFile(path, prompts)) {
+        return false;
+    }
+    const StoredMacro macro(MacroNameOfPath(path));
+    const std::optional<std::wstring> replaced = MacroReplacedWith(path);
+    if (!WriteFileAndContent(macro, path, content)) {
+        prompts.ReportFailure(NotWrittenMessage(path));
+        return false;
+    }
+    // Nobody has asked for the new items to run on the schedule, or with the options, of an older namesake.
+    RemoveAutomaticStarts(macro.Name());
+    std::ignore = macro.DeleteOptions();
+
+    host.HandOverMacro(macro.Name(), path);
+    if (replaced && !EqualsNoCase(*replaced, macro.Name())) {
+        EraseMacro(*replaced);
+        host.OnMacroErased(*replaced);
+    }
+    return true;
+}
+
+}  // namespace orvelta::editor
