@@ -52,8 +52,8 @@ void ShellAndWait(const std::wstring& file, const std::wstring& parameters, int 
 
 // What does not name a file may be a whole command, such as "ping -n 1", which quotes would break.
 std::wstring ConsoleCommandLine(const MacroItem& item) {
-    const std::wstring command = FileExists(Unquoted(item.file)) ? JoinCommandLine(item.file, item.command)
-                                                                 : Concat(item.file, L' ', item.command);
+    std::wstring command = FileExists(Unquoted(item.file)) ? JoinCommandLine(item.file, item.command)
+                                                           : Concat(item.file, L' ', item.command);
     if (item.window != keyword::kShow) {
         return command;
     }
