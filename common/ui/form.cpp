@@ -135,6 +135,13 @@ void Form::OnEnter() {
     }
 }
 
+// A hidden main window has the keyboard after its icon's menu. A second Escape must not end its program.
+void Form::OnEscape() {
+    if (GetWindowLongW(Handle(), GWL_STYLE) & WS_CAPTION) {
+        OnCloseRequest();
+    }
+}
+
 void Form::ShowHelpTopic() const {
     ShowHelp(Handle(), helpTopic_.value_or(HelpTopic::Overview));
 }

@@ -50,7 +50,8 @@ protected:
     // The form sees these keys before any of its controls does, except for an open drop-down list.
     // Without a rule of its own, Enter presses the button that has the focus.
     virtual void OnEnter();
-    virtual void OnEscape() { OnCloseRequest(); }
+    // Escape acts as the close box, and so does nothing in a form without a frame.
+    virtual void OnEscape();
 
     // The close box, Alt+F4, or a WM_CLOSE from another program.
     virtual void OnCloseRequest() { Close(); }

@@ -126,6 +126,16 @@ TEST_F(TrayLauncher, ClosesOnRequestEvenWithItsMenuOpen) {
     EXPECT_EQ(ReadSetting(Setting::Tray), L"Off");
 }
 
+TEST_F(TrayLauncher, OutlivesAnEscapeAfterItsMenu) {
+    const Program launcher = StartLauncher();
+    OpenIconMenu(launcher).Dismiss();
+
+    PostMessageW(WaitForHiddenWindow(L"Orvelta Tray Icon").Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+
+    OpenIconMenu(launcher);
+    EXPECT_EQ(ReadSetting(Setting::Tray), L"On");
+}
+
 TEST_F(TrayLauncher, IsOffAfterLogOffAndNeverShowsItsWindow) {
     const Program launcher = StartLauncher();
     const Window window = WaitForHiddenWindow(L"Orvelta Tray Icon");

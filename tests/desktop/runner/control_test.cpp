@@ -115,6 +115,18 @@ TEST(Icon, AbortAsksAndThenEndsADelayWithoutItsItem) {
     EXPECT_THAT(Marks(), IsEmpty());
 }
 
+TEST(Icon, AnEscapeAfterItsMenuDoesNotEndTheRun) {
+    const Program runner = Play({Mark(L"a", kAnHour)}, {MacroValue::Alert, MacroValue::Information});
+    WaitForBalloons(2);
+    TrayIcon(runner).Click(Mouse::Right);
+    PopupMenu().Dismiss();
+
+    PostMessageW(WaitForHiddenWindow(kMacroName).Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+
+    ChooseFromIcon(runner, L"Show window");
+    WaitForWindow(kProgressTitle);
+}
+
 TEST(ProgressWindow, ClosingHidesItAndTheIconBringsItBack) {
     const Program runner = Play({Mark(L"a"), Mark(L"b", kAnHour), Mark(L"c")}, {MacroValue::Alert});
     EXPECT_EVENTUALLY(Marks(), ElementsAre(L"a"));
