@@ -29,19 +29,20 @@ function(orvelta_add_library target)
     target_link_libraries(${target} PUBLIC ${arg_LIBRARIES} orvelta_options)
 endfunction()
 
-# orvelta_add_program(<name> DESCRIPTION <text> [FILE_VERSION <major.minor>] [IN_COMMON] [EXTERNAL_MANIFEST]
+# orvelta_add_program(<name> DESCRIPTION <text> [FILE_VERSION <major.minor>] [IN_COMMON] [NO_MANIFEST]
 #                     SOURCES <file>... [LIBRARIES <library>...])
 #
 # Builds <name>.exe into the installation folder, or with IN_COMMON into its subfolder Common.
-# EXTERNAL_MANIFEST is for the programs that write their own manifest file: an embedded one would override it.
+# The manifest is embedded even in the programs that also write one beside themselves. Without it Windows takes
+# the 32-bit update.exe for an installer and demands elevation, and silently redirects refused writes.
 function(orvelta_add_program name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "IN_COMMON;EXTERNAL_MANIFEST" "DESCRIPTION;FILE_VERSION"
+    cmake_parse_arguments(PARSE_ARGV 1 arg "IN_COMMON;NO_MANIFEST" "DESCRIPTION;FILE_VERSION"
         "SOURCES;LIBRARIES")
     if(NOT arg_FILE_VERSION)
         set(arg_FILE_VERSION ${PROJECT_VERSION})
     endif()
     string(REGEX REPLACE "\\.0?([0-9]+)" ",\\1" version_numbers ${arg_FILE_VERSION})
-    if(NOT arg_EXTERNAL_MANIFEST)
+    if(NOT arg_NO_MANIFEST)
         set(manifest_resource "1 RT_MANIFEST \"${CMAKE_CURRENT_FUNCTION_LIST_DIR}/program.manifest\"")
     endif()
     configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/program.rc.in ${name}.rc @ONLY)
