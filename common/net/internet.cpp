@@ -65,7 +65,8 @@ InternetHandle OpenSession(const TransferLink& link, DWORD access) {
     return session;
 }
 
-std::optional<std::uint64_t> Receive(TransferLink& link, HINTERNET source, std::uint64_t total) {
+std::optional<std::uint64_t> Receive(TransferLink& link, HINTERNET source, std::uint64_t total,
+                                     const std::function<void()>& afterRead) {
     TransferBuffer buffer;
     for (std::uint64_t received = 0;;) {
         link.ReportProgress({received, total});
@@ -73,6 +74,7 @@ std::optional<std::uint64_t> Receive(TransferLink& link, HINTERNET source, std::
         if (!InternetReadFile(source, buffer.Data(), buffer.NextBlockSize(received), &count)) {
             return std::nullopt;
         }
+        afterRead();
         if (count == 0) {
             return received;
         }

@@ -5,6 +5,7 @@
 #include <wininet.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,8 @@ InternetHandle OpenSession(const TransferLink& link, DWORD access);
 
 // Copies the rest of `source` into the link's target and returns the number of bytes. Empty when the
 // connection broke. WinINet can take a connection that closes early for the end: the caller must check.
-[[nodiscard]] std::optional<std::uint64_t> Receive(TransferLink& link, HINTERNET source, std::uint64_t total);
+[[nodiscard]] std::optional<std::uint64_t> Receive(
+    TransferLink& link, HINTERNET source, std::uint64_t total,
+    const std::function<void()>& afterRead = [] {});
 
 }  // namespace orvelta::net

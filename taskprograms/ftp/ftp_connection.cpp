@@ -1,14 +1,11 @@
 #include "taskprograms/ftp/ftp_connection.h"
 
-#include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "common/base/text.h"
 #include "common/net/transfer_buffer.h"
 #include "common/system/api_values.h"
 #include "common/system/code_page.h"
-#include "taskprograms/ftp/ftp_reply.h"
 
 namespace orvelta::ftp {
 namespace {
@@ -64,26 +61,6 @@ std::optional<std::uint64_t> Send(net::TransferLink& link, HANDLE localFile, HIN
     }
 }
 
-// The end of the data proves nothing, since a server that dies closes its connection too. WinINet fetches the
-// server's verdict with the last read or when the file is closed, and closing succeeds whatever that is.
-std::uint64_t Confirm(net::InternetHandle remoteFile, std::optional<std::uint64_t> bytes) {
-    FtpReply verdict = LastReply();
-    remoteFile.Reset();
-    if (!verdict.ConfirmsTransfer() && !verdict.IsRefusal()) {
-        verdict = LastReply();
-    }
-    if (verdict.IsRefusal()) {
-        Fail(DescribeRefusal(verdict.code));
-    }
-    if (!bytes) {
-        Fail(net::DescribeInternetError(ERROR_INTERNET_CONNECTION_ABORTED));
-    }
-    if (!verdict.ConfirmsTransfer()) {
-        Fail(L"The server did not confirm the transfer.");
-    }
-    return *bytes;
-}
-
 }  // namespace
 
 // Direct, since the FTP calls do not work through a web proxy.
@@ -113,15 +90,16 @@ std::uint64_t FtpConnection::Store(HANDLE localFile, const std::wstring& remoteP
     RequireSendable(remotePath, L"remote path");
     net::InternetHandle remoteFile = OpenRemoteFile(remotePath, GENERIC_WRITE, type);
     const auto sent = Send(link_, localFile, remoteFile.Get());
-    return Confirm(std::move(remoteFile), sent);
+    return Confirm(std::move(remoteFile), remotePath, sent);
 }
 
 std::uint64_t FtpConnection::Retrieve(const std::wstring& remotePath, DataType type) {
     RequireSendable(remotePath, L"remote path");
-    const std::uint64_t size = AskSize(remotePath);
+    const std::uint64_t size = AskSize(remotePath).value_or(0);
     net::InternetHandle remoteFile = OpenRemoteFile(remotePath, GENERIC_READ, type);
-    const auto received = net::Receive(link_, remoteFile.Get(), size);
-    const std::uint64_t confirmed = Confirm(std::move(remoteFile), received);
+    NoteVerdict();
+    const auto received = net::Receive(link_, remoteFile.Get(), size, [this] { NoteVerdict(); });
+    const std::uint64_t confirmed = Confirm(std::move(remoteFile), remotePath, received);
 
     // A text's size changes with its line ends.
     if (type == DataType::Binary && confirmed < size) {
@@ -135,14 +113,15 @@ bool FtpConnection::SendCommand(const std::wstring& command) {
     return FtpCommandW(connection_.Get(), FALSE, FTP_TRANSFER_TYPE_BINARY, command.c_str(), 0, nullptr);
 }
 
-// 0 when the server does not tell.
-std::uint64_t FtpConnection::AskSize(const std::wstring& remotePath) {
+// Empty when the server does not tell.
+std::optional<std::uint64_t> FtpConnection::AskSize(const std::wstring& remotePath) {
     // Many servers tell only in binary mode. Opening the file sets the mode anew.
     if (!SendCommand(L"TYPE I") || !SendCommand(L"SIZE " + remotePath)) {
-        return 0;
+        return std::nullopt;
     }
     const FtpReply reply = LastReply();
-    return reply.code == kSizeReply ? std::max<std::int64_t>(ParseNumber(reply.text).value_or(0), 0) : 0;
+    const std::int64_t size = reply.code == kSizeReply ? ParseNumber(reply.text).value_or(-1) : -1;
+    return size < 0 ? std::nullopt : std::optional<std::uint64_t>(size);
 }
 
 net::InternetHandle FtpConnection::OpenRemoteFile(const std::wstring& remotePath, DWORD access,
@@ -156,6 +135,35 @@ net::InternetHandle FtpConnection::OpenRemoteFile(const std::wstring& remotePath
         Fail(reply.IsRefusal() ? DescribeRefusal(reply.code) : net::DescribeInternetError(error));
     }
     return net::InternetHandle(remoteFile);
+}
+
+// WinINet keeps only the replies of its latest call, and does not say which call fetches the verdict: opening
+// a short file, any read, or closing.
+void FtpConnection::NoteVerdict() {
+    if (const FtpReply reply = LastReply();
+        reply.IsRefusal() || (reply.ConfirmsTransfer() && !verdict_.IsRefusal())) {
+        verdict_ = reply;
+    }
+}
+
+// The end of the data proves nothing, since a server that dies closes its connection too, and closing the
+// file succeeds whatever the server answers.
+std::uint64_t FtpConnection::Confirm(net::InternetHandle remoteFile, const std::wstring& remotePath,
+                                     std::optional<std::uint64_t> bytes) {
+    NoteVerdict();
+    remoteFile.Reset();
+    NoteVerdict();
+    if (verdict_.IsRefusal()) {
+        Fail(DescribeRefusal(verdict_.code));
+    }
+    if (!bytes) {
+        Fail(net::DescribeInternetError(ERROR_INTERNET_CONNECTION_ABORTED));
+    }
+    // WinINet does not promise to show the verdict at all. A file of just this size is as good as one.
+    if (!verdict_.ConfirmsTransfer() && AskSize(remotePath) != bytes) {
+        Fail(L"The server did not confirm the transfer.");
+    }
+    return *bytes;
 }
 
 }  // namespace orvelta::ftp

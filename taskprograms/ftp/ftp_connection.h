@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/net/internet.h"
+#include "taskprograms/ftp/ftp_reply.h"
 
 namespace orvelta::ftp {
 
@@ -18,8 +20,8 @@ struct FtpAccount {
 
 enum class DataType : DWORD { Binary = FTP_TRANSFER_TYPE_BINARY, Text = FTP_TRANSFER_TYPE_ASCII };
 
-// A session with a server, in passive mode. Every call blocks, so this is for the link's worker; a failure is
-// thrown as a net::TransferFailure.
+// A session with a server for one transfer, in passive mode. Every call blocks, so this is for the link's
+// worker; a failure is thrown as a net::TransferFailure.
 class FtpConnection {
 public:
     // Connects and logs in.
@@ -32,12 +34,17 @@ public:
 
 private:
     bool SendCommand(const std::wstring& command);
-    std::uint64_t AskSize(const std::wstring& remotePath);
+    std::optional<std::uint64_t> AskSize(const std::wstring& remotePath);
     net::InternetHandle OpenRemoteFile(const std::wstring& remotePath, DWORD access, DataType type);
+    void NoteVerdict();
+    std::uint64_t Confirm(net::InternetHandle remoteFile, const std::wstring& remotePath,
+                          std::optional<std::uint64_t> bytes);
 
     net::TransferLink& link_;
     net::InternetHandle session_;
     net::InternetHandle connection_;
+    // How the server says the transfer has ended; no code until it has.
+    FtpReply verdict_;
 };
 
 }  // namespace orvelta::ftp

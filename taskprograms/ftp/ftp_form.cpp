@@ -17,7 +17,7 @@ std::wstring Heading(const task::Task& task) {
 }
 
 void ShowBox(const std::wstring& text) {
-    ui::ApiMsgBox(text, MB_OK, kProgramTitle, ui::Sound::None, ui::BoxPlace::InWorkArea);
+    ui::ShowCenteredBox(text, MB_OK, kProgramTitle);
 }
 
 }  // namespace
@@ -40,7 +40,10 @@ bool frmFTP::Run() {
         Icon().Add();
         Icon().ShowBalloon(Heading(task_));
     }
-    Show(display_.progressWindow);
+    if (display_.progressWindow) {
+        // The macro may go on to type, and its keys must not land on Cancel.
+        ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+    }
     StartTransfer();
     RunHidden();
     return done_;

@@ -30,6 +30,8 @@ FAULTY_USERS = {
     "dies": "closes both connections in mid-transfer",
     "shortens": "stops in mid-transfer and confirms it all the same",
     "hangs-up": "moves all data, then closes the connection in place of confirming",
+    "mumbles": "moves all data, then answers with a code that is neither a confirmation nor a refusal",
+    "fumbles": "stops in mid-transfer and answers like mumbles",
     "withholds": "moves all data and never confirms",
     "retracts": "moves all data, then reports an error",
 }
@@ -53,12 +55,12 @@ class DataChannel(DTPHandler):
 
     def break_off_when_due(self):
         user = self.cmd_channel.username
-        if user not in ("stalls", "dies", "shortens") or self.get_transmitted_bytes() < BYTES_BEFORE_FAULT:
+        if user not in ("stalls", "dies", "shortens", "fumbles") or self.get_transmitted_bytes() < BYTES_BEFORE_FAULT:
             return
         self.del_channel()
         if user == "dies":
             self.call_later(0, self.cmd_channel.close)
-        elif user == "shortens":
+        elif user in ("shortens", "fumbles"):
             self.call_later(0, self.confirm)
 
     def confirm(self):
@@ -85,6 +87,8 @@ class ControlChannel(FTPHandler):
                 return self.close()
             if self.username == "withholds":
                 return None
+            if self.username in ("mumbles", "fumbles"):
+                resp = "200 So."
             if self.username == "retracts":
                 resp = "451-Lost it.\r\n226 Transfer complete.\r\n451 Really."
         if self.username in FAULTY_USERS and not resp.startswith("213"):

@@ -60,6 +60,7 @@ TEST_F(FtpFailure, DownloadsThatTheServerDoesNotFinish) {
     EXPECT_EQ(RunAs(L"shortens"), L"FTP status: The server sent only a part of the file.");
     EXPECT_EQ(RunAs(L"hangs-up"), kUnconfirmed);
     EXPECT_EQ(RunAs(L"retracts"), kRetracted);
+    EXPECT_EQ(RunAs(L"fumbles"), kUnconfirmed);
     item_.target = L"missing DONE.";
     EXPECT_EQ(RunAs(L"liar"), kNoSuchFile);
 }

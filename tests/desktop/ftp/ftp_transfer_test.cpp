@@ -90,6 +90,17 @@ TEST_F(FtpTransfer, NeedsNeitherASizeNorAnyContentNorATimeOut) {
     }
 }
 
+TEST_F(FtpTransfer, WithoutAVerdictTheSizeOnTheServerConfirmsIt) {
+    profile_.user = L"mumbles";
+    const Program download = Start();
+    EXPECT_EQ(AnswerMessage(), L"FTP status: 1000000 bytes received. DONE.");
+
+    item_.command = keyword::kFtpUpload;
+    item_.target = L"sent back.txt";
+    const Program upload = Start();
+    EXPECT_EQ(AnswerMessage(), L"FTP status: 1000000 bytes sent. DONE.");
+}
+
 TEST_F(FtpTransfer, MayTakeLongerThanTheTimeOutWhileDataArrives) {
     ASSERT_TRUE(WriteFileBytes(RemoteFile(item_.target), Content().substr(0, 300'000)));
     profile_.user = L"crawls";
@@ -117,6 +128,7 @@ TEST_F(FtpTransfer, ShowsProgressAndCancelsAStalledDownloadWithoutATrace) {
     WriteScratchFile(L"local.txt", "old");
     profile_.user = L"stalls";
     item_.window = keyword::kProgressAndBalloon;
+    const Program typist = Probe(L"..\\typist\\typist.exe", {.title = L"Typist"}).Start();
     const Program ovxfer = Start();
 
     const Window form = WaitForWindow(kFtpTitle);
@@ -124,6 +136,7 @@ TEST_F(FtpTransfer, ShowsProgressAndCancelsAStalledDownloadWithoutATrace) {
     EXPECT_EQ(ProgressBar(form).Maximum(), 1'000'000);
     EXPECT_TRUE(HasLabel(form, L"Executing FTP: Nightly copy.ovx"));
     EXPECT_EQ(TrayIcon(ovxfer).Tip(), L"Executing FTP: Nightly copy.ovx");
+    EXPECT_FALSE(form.IsForeground());
     Screenshot(L"ovxfer", form);
 
     Button(form, L"Cancel").Click();
