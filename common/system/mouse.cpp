@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace orvelta {
 namespace {
@@ -24,8 +25,20 @@ MOUSEINPUT PlaceOf(std::optional<POINT> pixel) {
             .dwFlags = kAbsoluteMove | MOUSEEVENTF_VIRTUALDESK};
 }
 
+enum class Button { Left, Right };
+
+// The flags name the buttons of the device, which Windows then swaps for a left-handed user.
+std::pair<DWORD, DWORD> DownAndUpFlags(Button button) {
+    const bool swapped = GetSystemMetrics(SM_SWAPBUTTON) != 0;
+    if ((button == Button::Left) != swapped) {
+        return {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+    }
+    return {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP};
+}
+
 // The second release is for programs that miss one which comes in the same event as the press.
-void Click(const MOUSEINPUT& place, DWORD down, DWORD up) {
+void Click(const MOUSEINPUT& place, Button button) {
+    const auto [down, up] = DownAndUpFlags(button);
     for (const DWORD buttons : {down | up, up}) {
         INPUT input{.type = INPUT_MOUSE, .mi = place};
         input.mi.dwFlags |= buttons;
@@ -41,15 +54,15 @@ void MoveMouse(int x, int y) {
 }
 
 void LeftClick(std::optional<POINT> pixel) {
-    Click(PlaceOf(pixel), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    Click(PlaceOf(pixel), Button::Left);
 }
 
 void RightClick(std::optional<POINT> pixel) {
-    Click(PlaceOf(pixel), MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+    Click(PlaceOf(pixel), Button::Right);
 }
 
 void LeftClickAt(int x, int y) {
-    Click({.dx = x, .dy = y, .dwFlags = kAbsoluteMove}, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    Click({.dx = x, .dy = y, .dwFlags = kAbsoluteMove}, Button::Left);
 }
 
 }  // namespace orvelta

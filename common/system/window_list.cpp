@@ -31,15 +31,21 @@ std::vector<TitledWindow> ListWindows(Filter keep) {
     return windows;
 }
 
+// Programs keep hidden helper windows that bear their name, and these lie above a minimised main window.
 template <typename Match>
 HWND FindForeignWindow(Match matches) {
     const auto isForeign = [](HWND window) { return GetProcessIdOfWindow(window) != GetCurrentProcessId(); };
+    HWND firstHidden = nullptr;
     for (const TitledWindow& window : ListWindows(isForeign)) {
-        if (matches(window.title)) {
+        if (!matches(window.title)) {
+            continue;
+        }
+        if (IsWindowVisible(window.handle)) {
             return window.handle;
         }
+        firstHidden = firstHidden ? firstHidden : window.handle;
     }
-    return nullptr;
+    return firstHidden;
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ std::vector<TitledWindow> ListVisibleWindows();
 // Those that a user sees in the task switcher, less `except`.
 std::vector<TitledWindow> ListSwitchableWindows(HWND except = nullptr);
 
-// The topmost window of another program whose title contains the text in any letter case.
-// Null when there is none, and for the empty text.
+// The topmost window of another program whose title contains the text in any letter case; a hidden one
+// only when no visible one does. Null when there is none, and for the empty text.
 HWND FindWindowByTitle(std::wstring_view text);
 
 // The same for a window whose whole title is this one, in this letter case.

@@ -20,19 +20,29 @@ bool IsBlank(std::wstring_view text) {
     return text.find_first_not_of(L' ') == text.npos;
 }
 
+// Windows drops trailing blanks and dots, so that "data\ " and "data\..." would become the folder itself.
+bool VanishesFromPath(std::wstring_view name) {
+    return !name.empty() && name != L"." && name != L".." && name.find_first_not_of(L". ") == name.npos;
+}
+
+// To Windows a bare "D:" is whichever folder happens to be current on that drive.
+std::wstring FullPath(const std::wstring& path) {
+    return GetAbsolutePath(path.size() == 2 && path.ends_with(L':') ? AddBackslash(path) : path);
+}
+
 // Empty when the path names nothing. The shell would take a relative one past the Recycle Bin.
 std::wstring SourcePath(const std::wstring& path) {
     const std::wstring folder = GetParentFolder(path);
     const std::wstring name = path.substr(folder.size());
-    // Windows drops trailing blanks and dots: "data\ " would become the folder itself, and "*." every file.
-    if (path.empty() || (!name.empty() && IsBlank(name))) {
+    if (path.empty() || VanishesFromPath(name)) {
         return {};
     }
+    // Without its dot this pattern would match every file.
     if (name.ends_with(L"*.")) {
         return AddBackslash(GetAbsolutePath(folder + L'.')) + name;
     }
     // The shell does not find a folder that is given with a trailing backslash, unless it is a drive's root.
-    const std::wstring absolute = GetAbsolutePath(path);
+    const std::wstring absolute = FullPath(path);
     return absolute.ends_with(L":\\") ? absolute : RemoveBackslash(absolute);
 }
 
@@ -42,7 +52,7 @@ std::wstring TargetPath(UINT operation, const std::wstring& source, const std::w
         return {};
     }
     if (operation != FO_RENAME) {
-        return GetAbsolutePath(target);
+        return FullPath(target);
     }
     return RemoveBackslash(
         GetAbsolutePath(IsPlainFileName(target) ? GetParentFolder(source) + target : target));

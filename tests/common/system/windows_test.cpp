@@ -62,6 +62,12 @@ TEST(WindowList, APartOfATitleFindsTheTopmostWindowOfAnotherProgram) {
     EXPECT_EQ(GetProcessIdOfWindow(FindWindowByTitle(L"lower")), lower.Id());
     EXPECT_EQ(FindWindowByTitle(L"Own - "), nullptr);
     EXPECT_EQ(FindWindowByTitle(L""), nullptr);
+
+    ShowWindow(FindWindowByTitle(L"upper"), SW_HIDE);
+    SetWindowPos(FindWindowByTitle(L"lower"), HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_EQ(GetProcessIdOfWindow(FindWindowByTitle(L"dition")), lower.Id());
+    EXPECT_EQ(GetProcessIdOfWindow(FindWindowByTitle(L"upper")), upper.Id());
 }
 
 TEST(WindowContents, ChildrenAndMenusAreDescribed) {

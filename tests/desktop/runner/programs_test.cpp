@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "common/base/paths.h"
+#include "common/base/program_call.h"
 #include "common/system/files.h"
+#include "common/system/processes.h"
 #include "common/system/registry.h"
 #include "common/system/services.h"
 #include "common/system/window_list.h"
@@ -160,6 +162,26 @@ TEST(UnloadItem, ClosesOnlyTheWindowWithThatWholeTitleAndNeverTheRunner) {
     EXPECT_TRUE(asked.WasAskedToClose());
     EXPECT_FALSE(stubborn.WasAskedToClose());
     WaitForWindow(L"Stubborn too").CatchUp();
+}
+
+TEST(UnloadItem, EachWayOfClosingPostsItsOwnMessage) {
+    const WindowHandle window(
+        CreateWindowW(L"Static", L"Listener", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
+    std::vector<MacroItem> items;
+    for (const wchar_t* command : {L"Force Quit", L"Unload", L"Quit", L"Close Nicely"}) {
+        items.push_back({.module = L"Unload", .file = L"Listener", .command = command});
+    }
+    StoreMacro(items);
+
+    // The driver's own waits would dispatch the messages.
+    const KernelHandle runner = StartProcess(JoinCommandLine(Installed(L"ovplay.exe"), L"/Daily jobs"));
+    ASSERT_TRUE(WaitForProcess(runner.Get(), 60s));
+
+    std::vector<UINT> posted;
+    for (MSG message{}; PeekMessageW(&message, window.Get(), WM_DESTROY, WM_QUIT, PM_REMOVE);) {
+        posted.push_back(message.message);
+    }
+    EXPECT_THAT(posted, ElementsAre(WM_DESTROY, WM_CLOSE, WM_QUIT, WM_CLOSE));
 }
 
 TEST(ActiveItem, RestoresAndActivatesByWholeTitleOrByPart) {

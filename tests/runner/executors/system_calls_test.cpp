@@ -15,6 +15,7 @@
 #include "common/system/files.h"
 #include "common/system/pictures.h"
 #include "runner/executors/explorer_item.h"
+#include "runner/executors/input_items.h"
 #include "runner/executors/setting_item.h"
 #include "tests/runner/fake_run_host.h"
 #include "tests/support/folders.h"
@@ -36,6 +37,7 @@ struct Calls {
     bool shutdownWasPrivileged = false;
     // A release is the negative of its key.
     std::vector<int> keys;
+    DWORD mouseEvents = 0;
     std::function<void()> onPrintScreen = [] {};
     std::vector<FileOperation> fileOperations;
 } calls;
@@ -62,6 +64,10 @@ BOOL WINAPI NoteShutdown(UINT flags, DWORD) {
 
 UINT WINAPI NoteInput(UINT count, INPUT* inputs, int) {
     for (const INPUT& input : std::span(inputs, count)) {
+        if (input.type == INPUT_MOUSE) {
+            calls.mouseEvents |= input.mi.dwFlags;
+            continue;
+        }
         calls.keys.push_back(input.ki.dwFlags & KEYEVENTF_KEYUP ? -input.ki.wVk : input.ki.wVk);
         if (calls.keys.back() == VK_SNAPSHOT) {
             calls.onPrintScreen();
@@ -107,6 +113,15 @@ TEST_F(SystemCalls, MinimizeAllReleasesBothKeys) {
     RunSettingItem({.command = L"Minimize"}, host);
 
     EXPECT_THAT(calls.keys, ElementsAre(VK_LWIN, 'M', -'M', -VK_LWIN));
+}
+
+TEST_F(SystemCalls, AClickStaysAClickForALeftHandedUser) {
+    SwapMouseButton(TRUE);
+    RunMouseItem({.command = L"Click"}, host);
+    SwapMouseButton(FALSE);
+
+    EXPECT_EQ(calls.mouseEvents & (MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN),
+              DWORD{MOUSEEVENTF_RIGHTDOWN});
 }
 
 TEST_F(SystemCalls, ShutdownIsAskedForWithThePrivilegeEnabled) {
@@ -158,9 +173,11 @@ TEST_F(SystemCalls, TheShellGetsAbsolutePathsThatNameJustWhatTheItemDoes) {
          .overwrite = L"Yes"},
         {.file = LR"(C:\a\b)", .command = L"Move File", .target = LR"(C:\)", .overwrite = L"Make Unique"},
         {.file = LR"(C:\a\b)", .command = L"Rename File", .target = L"c"},
+        {.file = LR"(C:\a\b)", .command = L"Copy File", .target = here.substr(0, 2)},
 
         {.file = L"", .command = L"Delete Folder", .target = L"Permanently delete"},
         {.file = LR"(C:\a\ )", .command = L"Delete File", .target = L"Permanently delete"},
+        {.file = LR"(C:\a\...)", .command = L"Delete File", .target = L"Permanently delete"},
         {.file = LR"(C:\a\b)", .command = L"Move File", .target = L""},
         {.file = LR"(C:\a\b)", .command = L"Rename File", .target = L" "},
     };
@@ -174,7 +191,8 @@ TEST_F(SystemCalls, TheShellGetsAbsolutePathsThatNameJustWhatTheItemDoes) {
                     operation(LR"(C:\a\*.)", L"", FOF_SILENT | FOF_FILESONLY),
                     operation(LR"(C:\a)", here + LR"(b\)", FOF_NOCONFIRMATION),
                     operation(LR"(C:\a\b)", LR"(C:\)", FOF_SILENT | FOF_RENAMEONCOLLISION),
-                    operation(LR"(C:\a\b)", LR"(C:\a\c)", FOF_SILENT)));
+                    operation(LR"(C:\a\b)", LR"(C:\a\c)", FOF_SILENT),
+                    operation(LR"(C:\a\b)", here.substr(0, 3), FOF_SILENT)));
 }
 
 }  // namespace
