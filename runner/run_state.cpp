@@ -16,6 +16,21 @@ void LoadFrom(const StoredMacro& source, RunState& state) {
     state.items = source.ReadItems();
 }
 
+void LoadMacroFromUser(RunState& state) {
+    const StoredMacro source(state.macro, Hive::User);
+    state.runLess = source.ReadFlag(MacroValue::RunLess);
+    LoadFrom(source, state);
+}
+
+void LoadMacroFromMachine(RunState& state) {
+    LoadFrom(StoredMacro(state.macro, Hive::Machine), state);
+}
+
+bool ShowsProgressWindow(const std::wstring& name) {
+    const bool userHasChosen = !StoredMacro(name).Read(MacroValue::InfoWin).empty();
+    return StoredMacro(name, userHasChosen ? Hive::User : Hive::Machine).ReadFlag(MacroValue::InfoWin);
+}
+
 }  // namespace
 
 std::wstring MacroNameFromCommandLine(std::wstring_view commandLine) {
@@ -26,16 +41,11 @@ std::wstring MacroNameFromCommandLine(std::wstring_view commandLine) {
 }
 
 RunState LoadMacro(const std::wstring& name) {
-    const StoredMacro user(name, Hive::User);
-    const StoredMacro machine(name, Hive::Machine);
-
-    RunState state{.macro = name, .runLess = user.ReadFlag(MacroValue::RunLess)};
-    LoadFrom(user, state);
+    RunState state{.macro = name, .showsProgressWindow = ShowsProgressWindow(name)};
+    LoadMacroFromUser(state);
     if (state.items.empty()) {
-        LoadFrom(machine, state);
+        LoadMacroFromMachine(state);
     }
-    const StoredMacro& windowChoice = user.Read(MacroValue::InfoWin).empty() ? machine : user;
-    state.showsProgressWindow = windowChoice.ReadFlag(MacroValue::InfoWin);
     state.loadedAt = std::chrono::steady_clock::now();
     return state;
 }

@@ -62,7 +62,7 @@ void Menu::OnTrayHotKey(int id) {
 ui::Menu Menu::IconMenu() {
     ui::Menu menu = BuildFavoritesMenu();
     if (!recentMacros_.empty()) {
-        menu.insert(menu.end(), {{}, {.caption = L"Recent Macros", .subMenu = BuildRecentMenu()}, {}});
+        menu.insert(menu.end(), {{}, {.caption = L"Recent Macros", .subMenu = RefreshRecentMenu()}, {}});
     }
     const ui::Menu fixedEntries = {
         {L"Orvelta Settings...\tCtrl+F12", Icon().onDoubleClick},
@@ -84,7 +84,7 @@ ui::Menu Menu::BuildFavoritesMenu() {
     return menu;
 }
 
-ui::Menu Menu::BuildRecentMenu() {
+ui::Menu Menu::RefreshRecentMenu() {
     ui::Menu menu;
     for (const std::wstring& name : recentMacros_) {
         menu.push_back({ui::EscapeAmpersands(MacroCaption(name)),

@@ -24,7 +24,7 @@ private:
 
     ui::Menu IconMenu() override;
     ui::Menu BuildFavoritesMenu();
-    ui::Menu BuildRecentMenu();
+    ui::Menu RefreshRecentMenu();
 
     // The action of an entry that starts something, after which the launcher goes back to sleep.
     ui::Action ThenReload(ui::Action launch);

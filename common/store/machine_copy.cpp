@@ -2,7 +2,7 @@
 
 #include "common/base/paths.h"
 #include "common/store/stored_macro.h"
-#include "common/system/installation.h"
+#include "common/system/system_paths.h"
 
 namespace orvelta {
 

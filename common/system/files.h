@@ -16,6 +16,8 @@ namespace orvelta {
 // A file that is not a folder.
 bool FileExists(const std::wstring& path);
 bool FolderExists(const std::wstring& path);
+// Either of the two.
+bool PathExists(const std::wstring& path);
 bool CanOpenFile(const std::wstring& path);
 
 // The path made absolute against the current folder; empty for an empty path.

@@ -34,12 +34,4 @@ std::wstring InstalledCommonFile(std::wstring_view name) {
     return Concat(GetInstallFolder(), kCommonFolder, name);
 }
 
-std::wstring GetWindowsFolder() {
-    return RemoveBackslash(ReadSizedText(GetWindowsDirectoryW));
-}
-
-std::wstring GetWindowsDir() {
-    return AddBackslash(GetWindowsFolder());
-}
-
 }  // namespace orvelta

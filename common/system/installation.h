@@ -24,9 +24,4 @@ std::wstring GetInstallFolder();
 std::wstring InstalledFile(std::wstring_view name);
 std::wstring InstalledCommonFile(std::wstring_view name);
 
-// Without a trailing backslash.
-std::wstring GetWindowsFolder();
-// With one.
-std::wstring GetWindowsDir();
-
 }  // namespace orvelta

@@ -106,7 +106,7 @@ bool SendControl(const ServiceHandle& service, DWORD control) {
     return service && ControlService(service.Get(), control, &status);
 }
 
-std::wstring DescribeError(DWORD error) {
+std::wstring DescribeManagerError(DWORD error) {
     switch (error) {
         case ERROR_ACCESS_DENIED:
             return L"Access denied.";
@@ -198,7 +198,7 @@ SERVICE_STATUS QueryServiceByName(const std::wstring& name, const std::wstring& 
 }
 
 std::wstring FormatApiError(DWORD error, std::wstring_view procedure, std::wstring_view function) {
-    return Concat(DescribeError(error), kLineBreak, L"Calling Procedure:  ", procedure, kLineBreak,
+    return Concat(DescribeManagerError(error), kLineBreak, L"Calling Procedure:  ", procedure, kLineBreak,
                   L"API Function:  ", function);
 }
 

@@ -42,10 +42,6 @@ bool NamesOneEntry(std::wstring_view path) {
            !path.ends_with(L' ');
 }
 
-bool Exists(const std::wstring& path) {
-    return FileExists(path) || FolderExists(path);
-}
-
 }  // namespace
 
 bool ShellOpen(const std::wstring& file, const std::wstring& parameters, const std::wstring& folder, int show,
@@ -71,7 +67,7 @@ bool ShellExecuteFile(const std::wstring& file, int show, const std::wstring& pa
 bool RecycleFile(const std::wstring& path, Progress progress) {
     // The shell deletes a relative path for good, even when asked to allow undoing.
     const std::wstring absolute = RemoveBackslash(GetAbsolutePath(path));
-    if (!NamesOneEntry(path) || absolute.ends_with(L':') || !Exists(absolute)) {
+    if (!NamesOneEntry(path) || absolute.ends_with(L':') || !PathExists(absolute)) {
         return false;
     }
     const std::wstring list = absolute + L'\0';
@@ -82,7 +78,7 @@ bool RecycleFile(const std::wstring& path, Progress progress) {
     };
     operation.fFlags |= progress == Progress::Shown ? FOF_SIMPLEPROGRESS : FOF_SILENT;
     // The result is 0 after a cancel as well.
-    return SHFileOperationW(&operation) == 0 && !Exists(absolute);
+    return SHFileOperationW(&operation) == 0 && !PathExists(absolute);
 }
 
 }  // namespace orvelta

@@ -4,6 +4,7 @@
 
 #include <shlobj.h>
 
+#include "common/base/paths.h"
 #include "common/system/sized_text.h"
 
 namespace orvelta {
@@ -25,6 +26,14 @@ std::wstring GetTempFolder() {
 std::wstring CreateTempFile(const std::wstring& prefix) {
     wchar_t path[MAX_PATH];
     return GetTempFileNameW(GetTempFolder().c_str(), prefix.c_str(), 0, path) ? path : L"";
+}
+
+std::wstring GetWindowsDir() {
+    return AddBackslash(GetWindowsFolder());
+}
+
+std::wstring GetWindowsFolder() {
+    return RemoveBackslash(ReadSizedText(GetWindowsDirectoryW));
 }
 
 std::wstring GetSystemFolder() {

@@ -15,7 +15,11 @@ std::wstring GetTempFolder();
 // Creates an empty file with a fresh name in the temporary folder. Three characters of the prefix count.
 [[nodiscard]] std::wstring CreateTempFile(const std::wstring& prefix);
 
-// Both without a trailing backslash. `folderNumber` is a CSIDL_ value.
+// With a trailing backslash.
+std::wstring GetWindowsDir();
+
+// All without one. `folderNumber` is a CSIDL_ value.
+std::wstring GetWindowsFolder();
 std::wstring GetSystemFolder();
 std::wstring GetSpecialFolder(int folderNumber);
 

@@ -6,7 +6,6 @@
 
 #include "common/base/paths.h"
 #include "common/system/bitmaps.h"
-#include "common/system/installation.h"
 #include "common/system/pictures.h"
 #include "common/system/registry.h"
 #include "common/system/system_paths.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/system/installation.h"
-#include "common/system/sized_text.h"
+#include "common/system/system_paths.h"
 
 namespace orvelta::ui {
 namespace {
@@ -81,7 +81,7 @@ using HtmlHelpFunction = decltype(&HtmlHelpW);
 
 // The library is never freed: the viewer's window runs in it for as long as the user keeps it open.
 HtmlHelpFunction LoadViewer() {
-    const std::wstring path = ReadSizedText(GetSystemDirectoryW) + L"\\hhctrl.ocx";
+    const std::wstring path = GetSystemFolder() + L"\\hhctrl.ocx";
     const HMODULE library = LoadLibraryW(path.c_str());
     return library ? std::bit_cast<HtmlHelpFunction>(GetProcAddress(library, "HtmlHelpW")) : nullptr;
 }

@@ -4,8 +4,8 @@
 
 #include "common/base/program_call.h"
 #include "common/system/files.h"
-#include "common/system/installation.h"
 #include "common/system/processes.h"
+#include "common/system/system_paths.h"
 #include "common/system/temporary_file.h"
 #include "editor/document/registry_export.h"
 

@@ -12,10 +12,6 @@ namespace {
 // A longer run of digits might not fit a number; it is then part of the name.
 constexpr size_t kMostDigits = 18;
 
-bool FileExistsDir(const std::wstring& path) {
-    return FileExists(path) || FolderExists(path);
-}
-
 // Cuts a trailing "(n)" off the name and returns n, or else 0.
 std::int64_t TakeNumber(std::wstring& name) {
     const size_t open = name.rfind(L'(');
@@ -38,7 +34,7 @@ std::wstring MakeUniqueFileName(const std::wstring& path) {
     std::int64_t number = TakeNumber(stem);
 
     std::wstring candidate = path;
-    while (FileExistsDir(candidate)) {
+    while (PathExists(candidate)) {
         candidate = Concat(stem, L'(', std::to_wstring(++number), L')', extension);
     }
     return candidate;

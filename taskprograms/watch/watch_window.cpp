@@ -16,11 +16,6 @@ namespace {
 constexpr std::chrono::milliseconds kFolderPollInterval(500);
 constexpr std::chrono::seconds kBurstLength(1);
 
-bool PathExists(std::wstring_view path) {
-    const std::wstring trimmed = Trim(path);
-    return FolderExists(trimmed) || FileExists(trimmed);
-}
-
 std::wstring Lines(const TextList& lines) {
     return Join(lines, kLineBreak);
 }
@@ -83,7 +78,7 @@ void frmWatch::PollProcesses() {
 }
 
 void frmWatch::StartFolderWatch() {
-    if (!PathExists(item_.file)) {
+    if (!PathExists(Trim(item_.file))) {
         task::ShowFailure(L"Invalid folder to watch.", kTitle);
     } else if (!folderWatcher_.StartWatch(item_.file, kFolderPollInterval)) {
         task::ShowFailure(L"An error occured.  Unable to watch directory.", kTitle);

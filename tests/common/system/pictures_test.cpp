@@ -5,7 +5,6 @@
 
 #include "common/system/bitmaps.h"
 #include "common/system/files.h"
-#include "common/system/installation.h"
 #include "common/system/registry.h"
 #include "common/system/system_paths.h"
 #include "common/system/wallpaper.h"

@@ -1,7 +1,7 @@
 #include "common/system/files.h"
-#include "common/system/installation.h"
 #include "common/system/pictures.h"
 #include "common/system/registry.h"
+#include "common/system/system_paths.h"
 #include "tests/desktop/resident/resident_program.h"
 
 namespace orvelta::test {
