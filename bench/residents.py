@@ -16,11 +16,16 @@ TRAY = r"C:\Orvelta\ovnotify.exe"
 WATCH = r"C:\Orvelta\Common\watch.exe"
 CYCLER = r"C:\Orvelta\Common\ovrotate.exe"
 
+PROGRAM_WATCH = [WATCH, "/Residents-sep-Apps1"]
+FOLDER_WATCH = [WATCH, "/Residents-sep-Apps2"]
+IDLE_CYCLER = [CYCLER, "/Residents-sep-Apps3"]
+BUSY_CYCLER = [CYCLER, "/Residents-sep-Apps4"]
+
 IDLE = {
     "tray launcher": [TRAY],
-    "watch on a program, every second": [WATCH, "/Residents-sep-Apps1"],
-    "watch on a folder": [WATCH, "/Residents-sep-Apps2"],
-    "cycler after one change": [CYCLER, "/Residents-sep-Apps3"],
+    "watch on a program, every second": PROGRAM_WATCH,
+    "watch on a folder": FOLDER_WATCH,
+    "cycler after one change": IDLE_CYCLER,
 }
 
 
@@ -63,9 +68,19 @@ def count_objects(program):
     return min(sum(count) for count in counts)
 
 
+def require_alive():
+    """A program that had stopped at an error box would have been idle too."""
+    require((DRIVE_C / "windows/OV Wallpaper.bmp").exists(), "the cycler has set no wallpaper")
+    (DRIVE_C / "pictures/new.txt").touch()
+    shutil.copy(DRIVE_C / "bench/empty_window.exe", DRIVE_C / "absent.exe")
+    with desktop.running("wine", r"C:\absent.exe"):
+        # Two numbers for each target that a watch has started.
+        desktop.wait_until(lambda: len(desktop.observe("objects", "empty_window.exe")) >= 4, "both watches")
+
+
 def measure_residents():
     store()
-    table.print_section("Idle resident programs. Floor: an empty window program")
+    table.print_section("Idle resident programs, each its own process without Wine's server. Floor: an empty window program")
     m = table.medians(run_idle)
     for name in IDLE:
         table.print_limit(f"processor: {name}", m[name, "processor"], table.percent, under=0.005,
@@ -75,10 +90,11 @@ def measure_residents():
 
     table.print_section(f"Their handles and drawing objects over {BUSY_SECONDS} s (one run)")
     programs = {"tray launcher": TRAY, "both watches": WATCH, "cycler, with a change every second": CYCLER}
-    with settled([[TRAY], *([WATCH, f"/Residents-sep-Apps{n}"] for n in (1, 2)), [CYCLER, "/Residents-sep-Apps4"]]):
+    with settled([[TRAY], PROGRAM_WATCH, FOLDER_WATCH, BUSY_CYCLER]):
         # Until the cycler has been through every picture format.
         time.sleep(3)
         before = {name: count_objects(program) for name, program in programs.items()}
         time.sleep(BUSY_SECONDS)
         for name, program in programs.items():
             table.print_constant(name, before[name], count_objects(program))
+        require_alive()

@@ -96,9 +96,9 @@ int Main(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
-void Require(bool holds, std::source_location place) {
+void Require(bool holds, const char* file, int line) {
     if (!holds) {
-        std::fprintf(stderr, "\n%s:%u: this does not hold\n", place.file_name(), place.line());
+        std::fprintf(stderr, "\n%s:%d: this does not hold\n", file, line);
         std::abort();
     }
 }

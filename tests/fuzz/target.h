@@ -1,6 +1,5 @@
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +29,7 @@ std::vector<Target> FileTargets();
 std::vector<Target> BackupTargets();
 
 // Otherwise the program ends, and shows this place and the input.
-void Require(bool holds, std::source_location place = std::source_location::current());
+void Require(bool holds, const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
 // One unit for each byte.
 std::wstring FromBytes(std::string_view bytes);
