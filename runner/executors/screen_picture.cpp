@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/base/text.h"
+#include "common/system/registry.h"
 #include "runner/executors/key_sender.h"
 
 namespace orvelta::runner {
@@ -75,6 +77,17 @@ BitmapHandle ReadFreshClipboardPicture(DWORD earlierSequence) {
     return picture;
 }
 
+// The tool would cover the screen and swallow the keys and clicks of the items that follow.
+// Windows 11 gives it the key unless the user has said otherwise.
+bool PrintScreenOpensSnippingTool() {
+    constexpr int kFirstBuildWithThatDefault = 22621;
+    const int build = ToInt(ReadRegString(
+        HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows NT\\CurrentVersion", L"CurrentBuildNumber"));
+    const std::wstring choice =
+        GetRegValueText(HKEY_CURRENT_USER, L"Control Panel\\Keyboard", L"PrintScreenKeyForSnippingEnabled");
+    return choice.empty() ? build >= kFirstBuildWithThatDefault : choice != L"0";
+}
+
 // The key's scan code chooses between the screen and the window.
 void PressPrintScreen(CaptureArea area) {
     KEYBDINPUT down{.wVk = VK_SNAPSHOT, .wScan = area == CaptureArea::Screen ? WORD{0} : WORD{1}};
@@ -86,8 +99,11 @@ void PressPrintScreen(CaptureArea area) {
 }  // namespace
 
 BitmapHandle TakeScreenPicture(CaptureArea area, RunHost& host) {
-    // Before the key, which may be set to open a tool that dims the screen.
+    // Before the key, which another program may answer by dimming the screen.
     BitmapHandle directCopy = CopyFromScreen(area);
+    if (PrintScreenOpensSnippingTool()) {
+        return directCopy;
+    }
 
     const DWORD sequence = GetClipboardSequenceNumber();
     PressPrintScreen(area);

@@ -158,6 +158,20 @@ TEST_F(SystemCalls, ACaptureTakesThePictureThatPrintScreenPutsOnTheClipboard) {
     EXPECT_THAT(calls.keys, ElementsAre(VK_SNAPSHOT, -VK_SNAPSHOT));
 }
 
+TEST_F(SystemCalls, ACaptureLeavesPrintScreenAloneWhereItOpensTheSnippingTool) {
+    constexpr wchar_t kKey[] = L"Control Panel\\Keyboard";
+    constexpr wchar_t kValue[] = L"PrintScreenKeyForSnippingEnabled";
+    const DWORD on = 1;
+    ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kValue, REG_DWORD, &on, sizeof on), ERROR_SUCCESS);
+    const std::wstring shot = test::ScratchPath(L"shot.bmp");
+
+    RunSettingItem({.command = L"Screen", .target = shot, .overwrite = L"Yes"}, host);
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, kValue);
+
+    EXPECT_EQ(ReadImageSize(shot).width, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_THAT(calls.keys, IsEmpty());
+}
+
 TEST_F(SystemCalls, TheShellGetsAbsolutePathsThatNameJustWhatTheItemDoes) {
     const std::wstring here = GetAbsolutePath(LR"(.\)");
     const auto operation = [](const std::wstring& from, const std::wstring& to, unsigned flags) {
