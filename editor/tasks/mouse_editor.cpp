@@ -61,8 +61,16 @@ private:
             hotKey_.StopRecording();
             Capture(MousePosition::OfCursor());
         } else {
+            DismissMessage();
             Close();
             hotKey_.ToggleRecording();
+        }
+    }
+
+    // The message that asks for the hot key may still be showing when the user obeys it.
+    void DismissMessage() {
+        if (HWND box = GetLastActivePopup(Handle()); !IsEnabled() && box != Handle()) {
+            SendMessageW(box, WM_CLOSE, 0, 0);
         }
     }
 

@@ -1,5 +1,7 @@
 #include "editor/window/click_recorder.h"
 
+#include <utility>
+
 #include "common/store/stored_macro.h"
 #include "common/ui/message_box.h"
 
@@ -58,8 +60,12 @@ void ClickRecorder::OnHotKey() {
 }
 
 void ClickRecorder::PollButtons() {
-    const bool left = left_.WasPressed();
-    const bool right = right_.WasPressed();
+    bool left = left_.WasPressed();
+    bool right = right_.WasPressed();
+    // Polling sees the buttons of the device, before Windows swaps them for a left-handed user.
+    if (GetSystemMetrics(SM_SWAPBUTTON)) {
+        std::swap(left, right);
+    }
     if (!left && !right) {
         return;
     }

@@ -149,7 +149,31 @@ TEST_F(KeystrokeEditor, SendsWhatItsControlsShow) {
     EXPECT_EQ(StoredMacro(L"Daily").ReadItems().at(0).target, L"^%+{+}");
 }
 
-using MouseEditor = TaskEditing;
+class MouseEditor : public TaskEditing {
+protected:
+    // A window for the recorded clicks to fall on.
+    void ShowCanvas() {
+        canvas_.emplace(Probe(L"probe.exe", {.title = L"Canvas"}).Start());
+        MoveWindow(WaitForWindow(L"Canvas").Handle(), 0, 0, 400, 300, TRUE);
+    }
+
+    // Nothing shows when the first click has armed the recorder, so it is repeated until one is recorded.
+    void StartRecordingWith(Mouse click) {
+        Press(Ctrl + '0');
+        dialog.WaitUntilGone();
+        EXPECT_EVENTUALLY(IsIconic(editor->Handle()), TRUE);
+        editor->CatchUp();
+        Await(L"a recorded click", [click] {
+            ClickAt({100, 200}, click);
+            return WaitFor([] { return !Stored().empty(); }, std::chrono::seconds(2));
+        });
+    }
+
+    void TearDown() override { SwapMouseButton(FALSE); }
+
+private:
+    std::optional<Program> canvas_;
+};
 
 TEST_F(MouseEditor, TheHotKeyCapturesAPosition) {
     OpenToAdd(L"Mouse action");
@@ -174,20 +198,9 @@ TEST_F(MouseEditor, TheHotKeyCapturesAPosition) {
 }
 
 TEST_F(MouseEditor, TheRecorderAppendsRealClicksUntilItIsStopped) {
-    const Probe probe(L"probe.exe", {.title = L"Canvas"});
-    const Program canvas = probe.Start();
-    MoveWindow(WaitForWindow(L"Canvas").Handle(), 0, 0, 400, 300, TRUE);
+    ShowCanvas();
     OpenToAdd(L"Mouse action");
-    Press(Ctrl + '0');
-    dialog.WaitUntilGone();
-    EXPECT_EVENTUALLY(IsIconic(editor->Handle()), TRUE);
-    editor->CatchUp();
-
-    // Nothing shows when the first click has armed the recorder, so it is repeated until one is recorded.
-    ASSERT_TRUE(WaitFor([] {
-        ClickAt({100, 200});
-        return WaitFor([] { return !Stored().empty(); }, std::chrono::seconds(2));
-    }));
+    StartRecordingWith(Mouse::Left);
     ClickAt({100, 200});
     EXPECT_EVENTUALLY(Stored().size(), 2u);
     ClickAt({300, 150}, Mouse::Right);
@@ -202,6 +215,26 @@ TEST_F(MouseEditor, TheRecorderAppendsRealClicksUntilItIsStopped) {
                             L"Apps2=Mouse Event|Mouse Action|Double click|100, 200|100|00:00:01|200|-",
                             L"Apps3=Mouse Event|Mouse Action|Right click|300, 150|300|00:00:01|150|-"));
     EXPECT_EQ(editor->List().RowCount(), 3u);
+}
+
+TEST_F(MouseEditor, WithSwappedButtonsTheRightOneClicks) {
+    SwapMouseButton(TRUE);
+    ShowCanvas();
+    OpenToAdd(L"Mouse action");
+    StartRecordingWith(Mouse::Right);
+    EXPECT_THAT(Stored(), ElementsAre(testing::HasSubstr(L"|Click|100, 200|")));
+}
+
+TEST_F(MouseEditor, TheHotKeyTakesAwayTheMessageThatAsksForIt) {
+    OpenToAdd(L"Mouse action");
+    Click(L"Add");
+    const MessageDialog message;
+    Press(Ctrl + '0');
+    EXPECT_EVENTUALLY(message.Exists(), false);
+    EXPECT_EVENTUALLY(IsIconic(editor->Handle()), TRUE);
+    Press(Ctrl + '0');
+    EXPECT_EVENTUALLY(IsIconic(editor->Handle()), FALSE);
+    EXPECT_TRUE(editor->IsEnabled());
 }
 
 }  // namespace
