@@ -11,9 +11,7 @@ class efrmActive : public FieldsEditor<ActivateFields> {
 public:
     explicit efrmActive(const EditorRequest& request)
         : FieldsEditor(request, L"Activate window", L"PICTURE_ACTIVATE", ui::HelpTopic::ActivateWindow) {
-        for (const TitledWindow& window : ListSwitchableWindows(Handle())) {
-            List1.Add(window.title);
-        }
+        EnumTopWindows();
         ShowTarget();
     }
 
@@ -28,6 +26,12 @@ private:
     }
 
     void ClearInputs() override { txApp.Clear(); }
+
+    void EnumTopWindows() {
+        for (const TitledWindow& window : ListSwitchableWindows(Handle())) {
+            List1.Add(window.title);
+        }
+    }
 
     void ShowTarget() {
         List1.Show(optAll.IsSelected());

@@ -60,14 +60,14 @@ private:
 
     void AddProgram() {
         if (const auto path = AskForProgramToEnd(Handle()); path && !RefuseShortcut(*path)) {
-            ListProc.Add(ExtractFileName(*path));
+            ListProc.Add(GetFileName(*path));
         }
     }
 
     void ChooseProgram() {
         if (const auto path = ui::ShowOpenDialog(
                 Handle(), {.title = L"Open an Application", .filter = kExecutablesFilter})) {
-            txApp.SetText(ExtractFileName(*path));
+            txApp.SetText(GetFileName(*path));
         }
     }
 

@@ -28,7 +28,7 @@ private:
 
     void ChooseFile() {
         if (const auto path = AskForFileToStart(Handle())) {
-            folder_ = ExtractFolderPath(*path);
+            folder_ = GetParentFolder(*path);
             txApp.SetText(*path);
         }
     }

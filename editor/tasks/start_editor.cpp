@@ -35,7 +35,7 @@ private:
     void ChooseFile() {
         if (const auto path = AskForFileToStart(Handle())) {
             txApp.SetText(*path);
-            txAppWDir.SetText(ExtractFolderPath(*path));
+            txAppWDir.SetText(GetParentFolder(*path));
         }
     }
 
@@ -47,7 +47,7 @@ private:
         if (!wait) {
             return;
         }
-        txAppWDir.SetText(ExtractFolderPath(txApp.Text()));
+        txAppWDir.SetText(GetParentFolder(txApp.Text()));
         if (ExtractFileName(txApp.Text()).ends_with(L"lnk")) {
             ui::ShowInformation(L"A Wait item can't be a shorcut. Open the program's executable.");
             txApp.Clear();

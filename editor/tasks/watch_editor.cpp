@@ -40,7 +40,7 @@ private:
             FillWithFolder(txApp, L"Select a folder to watch");
         } else if (const auto path = ui::ShowOpenDialog(
                        Handle(), {.title = L"Open an Application to Watch", .filter = kExecutablesFilter})) {
-            txApp.SetText(ExtractFileName(*path));
+            txApp.SetText(GetFileName(*path));
         }
     }
 

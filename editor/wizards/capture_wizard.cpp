@@ -1,6 +1,7 @@
 #include "common/ui/choice_lists.h"
 #include "common/ui/file_dialogs.h"
 #include "editor/controls/delay_boxes.h"
+#include "editor/controls/program_files.h"
 #include "editor/wizards/wizard.h"
 #include "editor/wizards/wizard_choices.h"
 #include "editor/wizards/wizards.h"
@@ -14,7 +15,6 @@ constexpr wchar_t kOverview[] =
     L"You can take several screenshots without worry to save them. The macro will take the screenshot, save "
     L"the file and, if you select Make Unique, the macro will save each screenshot, making an unique file "
     L"name.";
-constexpr wchar_t kApplicationFilter[] = L"Executables (*.exe)|*.exe|All Files (*.*)|*.*";
 
 class frmScreenWizard : public ChoicesWizard<CaptureChoices> {
 public:
@@ -46,8 +46,8 @@ private:
     }
 
     void ChooseApplication() {
-        if (const auto path =
-                ui::ShowOpenDialog(Handle(), {.title = L"Open a File", .filter = kApplicationFilter})) {
+        const std::wstring filter = Concat(kExecutablesFilter, L'|', ui::kAllFilesFilter);
+        if (const auto path = ui::ShowOpenDialog(Handle(), {.title = L"Open a File", .filter = filter})) {
             txApp.SetText(*path);
         }
     }
@@ -78,7 +78,7 @@ private:
     ui::Label lblOverwrite{
         capturePage_, L"3. Make Unique (always create a new one) or Overwrite (always replace the file):",
         kInPanel.Label(2160, 2)};
-    ui::OptionButton optUnique{capturePage_, L"Make Unique", kInPanel.Item(2610, 0, 1440)};
+    ui::OptionButton optUnique{capturePage_, keyword::kMakeUnique, kInPanel.Item(2610, 0, 1440)};
     ui::OptionButton optOv{optUnique, L"Overwrite", kInPanel.Item(2610, 1545, 1440)};
 
     ui::Label lblCommand{capturePage_, L"4. Command (save all Screen or just a Window):",

@@ -23,7 +23,6 @@ MacroContent NumberedFromZero(Items items) {
     return {.items = std::move(items), .counter = count};
 }
 
-// Not ExtractFolderPath, which would take a file without an extension for a folder.
 MacroItem StartItem(const std::wstring& path, const std::wstring& delay = kNoDelay) {
     return {.module = KindKeyword(TaskKind::Start),
             .file = path,

@@ -91,6 +91,13 @@ TEST_F(StartEditor, WaitingLocksTheFolderAndRefusesShortcuts) {
                 ElementsAre(Concat(L"Apps1=Start|", program, L"||C:\\windows|Maximized|00:00:00|No|-")));
 }
 
+TEST_F(StartEditor, AFileWithoutAnExtensionStartsInItsFolder) {
+    OpenToAdd(L"Start application or file");
+    Click(L"Open");
+    FileDialog().Choose(WriteScratchFile(L"README"));
+    EXPECT_EVENTUALLY(Box(L"2.").Text(), ScratchFolder());
+}
+
 using MainApplicationEditor = TaskEditing;
 
 TEST_F(MainApplicationEditor, KeepsTheChosenFolderAndRefusesShortcuts) {
