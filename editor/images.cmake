@@ -2,7 +2,7 @@
 
 orvelta_add_icons(Orvelta SIZES 48@8 32@8 16@8 48 32 16 ICONS AAA=editor)
 
-# Menus and side panel (window/images.h); SMALL_SAVE is the status bar's hint.
+# Menus and side panel (window/bars/images.h); SMALL_SAVE is the status bar's hint.
 orvelta_add_icons(Orvelta SIZES 16 ICONS
     SMALL_NEW=new
     SMALL_RUN=run
@@ -31,7 +31,7 @@ orvelta_add_icons(Orvelta SIZES 16 ICONS
     SMALL_SAVE=save
 )
 
-# Tool bar (window/images.h).
+# Tool bar (window/bars/images.h).
 orvelta_add_icons(Orvelta SIZES 24 ICONS
     LARGE_NEW=new
     LARGE_OPEN=open

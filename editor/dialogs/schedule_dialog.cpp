@@ -6,7 +6,7 @@
 #include "common/ui/choice_lists.h"
 #include "common/ui/number_box.h"
 #include "editor/dialogs/heading.h"
-#include "editor/document/schedule_commands.h"
+#include "editor/document/schedule/schedule_commands.h"
 
 namespace orvelta::editor {
 namespace {

@@ -17,9 +17,9 @@
 #include "editor/dialogs/manager_dialog.h"
 #include "editor/dialogs/schedule_dialog.h"
 #include "editor/dialogs/tip_dialog.h"
-#include "editor/document/backup_commands.h"
+#include "editor/document/backup/backup_commands.h"
 #include "editor/document/favorite_commands.h"
-#include "editor/document/schedule_commands.h"
+#include "editor/document/schedule/schedule_commands.h"
 #include "editor/wizards/wizards.h"
 
 namespace orvelta::editor {

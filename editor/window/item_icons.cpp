@@ -6,7 +6,7 @@
 
 #include "common/base/text.h"
 #include "common/system/installation.h"
-#include "editor/window/images.h"
+#include "editor/window/bars/images.h"
 
 namespace orvelta::editor {
 namespace {

@@ -48,8 +48,9 @@ LRESULT MacroTabs::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_CONTEXTMENU:
             if (!workspace_.IsScratch()) {
-                ui::ShowPopupMenu(*this, {{L"Close Tab", [this] { commands_.CloseTab(); }},
-                                          {L"Close All Tabs", [this] { workspace_.CloseAllTabs(); }}});
+                const ui::Menu mTabs{{L"Close Tab", [this] { commands_.CloseTab(); }},
+                                     {L"Close All Tabs", [this] { workspace_.CloseAllTabs(); }}};
+                ui::ShowPopupMenu(*this, mTabs);
             }
             return 0;
         default:

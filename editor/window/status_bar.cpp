@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "editor/window/images.h"
+#include "editor/window/bars/images.h"
 
 namespace orvelta::editor {
 namespace {

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "editor/document/backup_file.h"
+#include "editor/document/backup/backup_file.h"
 #include "tests/fuzz/target.h"
 
 namespace orvelta::fuzz {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/window/images.h"
+#include "editor/window/bars/images.h"
 
 namespace orvelta::editor {
 

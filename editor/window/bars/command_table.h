@@ -18,7 +18,7 @@ inline constexpr wchar_t kStyleChoice[] = L"STYLE:";
 inline constexpr wchar_t kRecentEntry[] = L"MRU:";
 inline constexpr wchar_t kFavoriteEntry[] = L"MACRO:";
 
-// For example "MRU:3". NumberInName reads the number back.
+// For example "MRU:3".
 std::wstring NumberedKey(std::wstring_view family, size_t number);
 
 // Every button and bar of the main window, in their initial state.

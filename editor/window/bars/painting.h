@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/ui/fonts.h"
-#include "editor/window/images.h"
+#include "editor/window/bars/images.h"
 
 // What the command bars and the side panel paint with. All lengths are pixels.
 namespace orvelta::editor {

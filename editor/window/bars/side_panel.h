@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/ui/window.h"
+#include "editor/window/bars/images.h"
 #include "editor/window/bars/tool_tips.h"
-#include "editor/window/images.h"
 
 namespace orvelta::editor {
 

@@ -3,7 +3,7 @@
 #include "common/store/settings.h"
 #include "common/system/files.h"
 #include "common/system/registry.h"
-#include "editor/document/stored_tree.h"
+#include "editor/document/backup/stored_tree.h"
 #include "tests/desktop/editor/editor_driver.h"
 
 namespace orvelta::test {

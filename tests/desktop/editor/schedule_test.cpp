@@ -5,7 +5,7 @@
 #include "common/system/registry.h"
 #include "common/system/services.h"
 #include "common/system/system_paths.h"
-#include "editor/document/key_tree.h"
+#include "editor/document/backup/key_tree.h"
 #include "tests/desktop/editor/editor_driver.h"
 
 namespace orvelta::test {

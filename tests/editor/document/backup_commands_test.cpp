@@ -1,4 +1,4 @@
-#include "editor/document/backup_commands.h"
+#include "editor/document/backup/backup_commands.h"
 
 #include "common/store/logon_values.h"
 #include "common/store/machine_copy.h"

@@ -1,11 +1,11 @@
-#include "editor/document/backup.h"
+#include "editor/document/backup/backup.h"
 
 #include <gmock/gmock.h>
 
 #include "common/store/stored_macro.h"
 #include "common/system/files.h"
 #include "common/system/registry.h"
-#include "editor/document/stored_tree.h"
+#include "editor/document/backup/stored_tree.h"
 #include "tests/support/driver.h"
 
 namespace orvelta::test {

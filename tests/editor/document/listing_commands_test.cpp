@@ -1,6 +1,6 @@
 #include "common/store/machine_copy.h"
 #include "editor/document/favorite_commands.h"
-#include "editor/document/schedule_commands.h"
+#include "editor/document/schedule/schedule_commands.h"
 #include "tests/editor/document/document_fixture.h"
 
 namespace orvelta::test {

@@ -1,8 +1,8 @@
-#include "editor/document/scheduled_job.h"
+#include "editor/document/schedule/scheduled_job.h"
 
 #include <gmock/gmock.h>
 
-#include "editor/document/rpc_guard.h"
+#include "editor/document/schedule/rpc_guard.h"
 
 namespace orvelta::editor {
 namespace {

@@ -1,4 +1,4 @@
-#include "editor/document/rpc_guard.h"
+#include "editor/document/schedule/rpc_guard.h"
 
 #include "common/base/unique_handle.h"
 

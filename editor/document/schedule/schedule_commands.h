@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/document/prompts.h"
-#include "editor/document/scheduled_job.h"
+#include "editor/document/schedule/scheduled_job.h"
 #include "editor/document/workspace.h"
 
 namespace orvelta::editor {

@@ -1,4 +1,4 @@
-#include "editor/document/schedule_commands.h"
+#include "editor/document/schedule/schedule_commands.h"
 
 #include <lmerr.h>
 
@@ -12,7 +12,7 @@
 #include "common/system/installation.h"
 #include "common/system/shell.h"
 #include "common/system/system_paths.h"
-#include "editor/document/stored_tree.h"
+#include "editor/document/backup/stored_tree.h"
 
 namespace orvelta::editor {
 namespace {

@@ -1,4 +1,4 @@
-#include "editor/document/registry_editor.h"
+#include "editor/document/backup/registry_editor.h"
 
 #include <utility>
 
@@ -7,7 +7,7 @@
 #include "common/system/processes.h"
 #include "common/system/system_paths.h"
 #include "common/system/temporary_file.h"
-#include "editor/document/registry_export.h"
+#include "editor/document/backup/registry_export.h"
 
 namespace orvelta::editor {
 namespace {

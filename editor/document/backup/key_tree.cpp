@@ -1,4 +1,4 @@
-#include "editor/document/key_tree.h"
+#include "editor/document/backup/key_tree.h"
 
 #include <algorithm>
 #include <map>

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/document/key_tree.h"
+#include "editor/document/backup/key_tree.h"
 
 // The registry editor's file format, for one key of the current user. Nothing here needs Windows.
 namespace orvelta::editor {

@@ -1,4 +1,4 @@
-#include "editor/document/backup_file.h"
+#include "editor/document/backup/backup_file.h"
 
 #include <utility>
 

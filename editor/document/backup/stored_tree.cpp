@@ -1,4 +1,4 @@
-#include "editor/document/stored_tree.h"
+#include "editor/document/backup/stored_tree.h"
 
 #include <tuple>
 #include <utility>

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/document/registry_export.h"
+#include "editor/document/backup/registry_export.h"
 
 // A ".ovq" file: a registry export, then in the ANSI code page a line break and a last line that says what
 // was exported. Nothing here needs Windows.

@@ -1,4 +1,4 @@
-#include "editor/window/images.h"
+#include "editor/window/bars/images.h"
 
 #include <iterator>
 #include <span>

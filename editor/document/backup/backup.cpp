@@ -1,8 +1,8 @@
-#include "editor/document/backup.h"
+#include "editor/document/backup/backup.h"
 
 #include "common/system/code_page.h"
 #include "common/system/files.h"
-#include "editor/document/stored_tree.h"
+#include "editor/document/backup/stored_tree.h"
 
 namespace orvelta::editor {
 namespace {

@@ -1,4 +1,4 @@
-#include "editor/document/registry_export.h"
+#include "editor/document/backup/registry_export.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "editor/document/scheduled_job.h"
+#include "editor/document/schedule/scheduled_job.h"
 
 #include <tuple>
 
@@ -7,7 +7,7 @@
 #include "common/store/machine_copy.h"
 #include "common/system/api_values.h"
 #include "common/system/files.h"
-#include "editor/document/rpc_guard.h"
+#include "editor/document/schedule/rpc_guard.h"
 
 namespace orvelta::editor {
 namespace {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "editor/document/backup_file.h"
-#include "editor/document/registry_editor.h"
+#include "editor/document/backup/backup_file.h"
+#include "editor/document/backup/registry_editor.h"
 
 // Between the store and backup files. Where the registry editor cannot be started, these do its work
 // themselves.

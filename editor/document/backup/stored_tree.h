@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/store/store_keys.h"
-#include "editor/document/key_tree.h"
+#include "editor/document/backup/key_tree.h"
 
 namespace orvelta::editor {
 

@@ -1,4 +1,4 @@
-#include "editor/document/backup_commands.h"
+#include "editor/document/backup/backup_commands.h"
 
 #include <tuple>
 
@@ -7,7 +7,7 @@
 #include "common/store/machine_copy.h"
 #include "common/store/pointer_file.h"
 #include "common/store/stored_macro.h"
-#include "editor/document/backup.h"
+#include "editor/document/backup/backup.h"
 #include "editor/document/macro_files.h"
 
 namespace orvelta::editor {
