@@ -48,6 +48,7 @@ public:
 
     const std::wstring& Name() const { return name_; }
     bool Exists() const;
+    bool IsScheduled() const { return Read(MacroValue::Scheduled) == keyword::kYes; }
 
     // Removes the key with all its values and items.
     [[nodiscard]] bool Erase() const;

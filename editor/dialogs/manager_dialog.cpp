@@ -4,6 +4,7 @@
 
 #include "common/ui/list_view.h"
 #include "editor/controls/places.h"
+#include "editor/document/macro_erasing.h"
 #include "editor/document/manager_commands.h"
 
 namespace orvelta::editor {
@@ -78,7 +79,7 @@ private:
 
     void Delete() {
         if (const std::optional<ManagedMacro> macro = Selection(L"Select an item to delete!")) {
-            DeleteManagedMacro(*macro, host_, prompts_);
+            AskAndDeleteMacro(macro->name, macro->path, JobFile::Recycle, host_, prompts_);
             RebuildView();
         }
     }

@@ -32,6 +32,7 @@ public:
     bool IsMoved(size_t row) const { return rows_.at(row).moved; }
 
     bool HasUnsavedMoves() const { return moved_; }
+    bool HasUnsavedChecks() const { return checksChanged_; }
     bool HasUnsavedChanges() const { return moved_ || checksChanged_; }
 
     // Leaves unsaved moves as they are.

@@ -5,6 +5,7 @@
 #include "common/store/pointer_file.h"
 #include "common/store/stored_macro.h"
 #include "common/system/files.h"
+#include "editor/document/macro_erasing.h"
 #include "editor/document/macro_files.h"
 #include "editor/document/new_macro.h"
 
@@ -49,11 +50,7 @@ void MacroCommands::SaveMacroAs() {
 }
 
 void MacroCommands::DeleteMacro() {
-    const std::wstring name = workspace_.MacroName();
-    if (prompts_.Ask(DeleteQuestion(name))) {
-        EraseMacroAndFile(name, workspace_.MacroPath());
-        workspace_.OnMacroErased(name);
-    }
+    AskAndDeleteMacro(workspace_.MacroName(), workspace_.MacroPath(), JobFile::Delete, workspace_, prompts_);
 }
 
 void MacroCommands::OpenEntry(const std::wstring& name) {
@@ -94,6 +91,10 @@ bool MacroCommands::CheckRunnable() {
         prompts_.Inform(L"The Macro was not configured!");
         return false;
     }
+    if (workspace_.Rows().HasUnsavedChecks()) {
+        prompts_.ReportFailure(L"The Macro was not run, because its check marks could not be saved!");
+        return false;
+    }
     const std::wstring& name = workspace_.MacroName();
     const std::wstring& path = workspace_.MacroPath();
     if (PointsTo(path, name) || (workspace_.IsScratch() && WritePointerFile(path, name))) {
@@ -131,7 +132,7 @@ void MacroCommands::CreateMacro() {
     if (!WritePointerFile(*path, name)) {
         prompts_.ReportFailure(NotWrittenMessage(*path));
     } else if (replaced) {
-        EraseMacro(*replaced);
+        std::ignore = EraseMacro(*replaced);
         workspace_.ReplaceMacro(*replaced, name, *path);
     } else {
         workspace_.HandOverMacro(name, *path);
@@ -150,7 +151,8 @@ bool MacroCommands::WriteCopy(const std::wstring& name, const std::wstring& path
         copy.ReplaceItems(workspace_.Rows().AllItems(), 0)) {
         return true;
     }
-    EraseMacroAndFile(name, path);
+    std::ignore = copy.Erase();
+    std::ignore = DeletePointerFile(path);
     return false;
 }
 

@@ -1,11 +1,10 @@
 #include "editor/document/macro_details.h"
 
-#include <tuple>
-
 #include "common/store/machine_copy.h"
 #include "common/store/pointer_file.h"
 #include "common/store/stored_macro.h"
 #include "common/system/files.h"
+#include "editor/document/schedule/schedule_ending.h"
 
 namespace orvelta::editor {
 
@@ -27,19 +26,13 @@ std::wstring MacroDetails::ScheduleText() const {
 
 MacroDetails RefreshDetails(const std::wstring& name) {
     const StoredMacro macro(name);
-    MacroDetails details{.name = name,
-                         .hotKey = macro.Read(MacroValue::HotKey),
-                         .scheduled = macro.Read(MacroValue::Scheduled) == keyword::kYes};
+    MacroDetails details{
+        .name = name, .hotKey = macro.Read(MacroValue::HotKey), .scheduled = macro.IsScheduled()};
     if (details.scheduled && !FileExists(GetJobFilePath(name))) {
         ForgetSchedule(name);
         details.scheduled = false;
     }
     return details;
-}
-
-void ForgetSchedule(const std::wstring& name) {
-    std::ignore = DeleteMachineCopy(name);
-    std::ignore = StoredMacro(name).Delete(MacroValue::Scheduled);
 }
 
 }  // namespace orvelta::editor

@@ -19,7 +19,4 @@ struct MacroDetails {
 // A schedule whose job file has been deleted ends here.
 MacroDetails RefreshDetails(const std::wstring& name);
 
-// Removes the machine-wide copy and the macro's mark, but not the job file.
-void ForgetSchedule(const std::wstring& name);
-
 }  // namespace orvelta::editor

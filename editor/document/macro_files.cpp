@@ -1,14 +1,9 @@
 #include "editor/document/macro_files.h"
 
-#include <tuple>
-
 #include "common/base/paths.h"
-#include "common/store/logon_values.h"
-#include "common/store/machine_copy.h"
 #include "common/store/pointer_file.h"
 #include "common/store/stored_macro.h"
 #include "common/system/files.h"
-#include "common/system/shell.h"
 
 namespace orvelta::editor {
 
@@ -39,6 +34,10 @@ bool IsNameUsed(const std::wstring& name) {
     return IsScratchMacro(name) || StoredMacro(name).Exists();
 }
 
+std::wstring NotFoundMessage(std::wstring_view fileName) {
+    return Quoted(fileName) + L" was not found!";
+}
+
 std::wstring UsedNameMessage(std::wstring_view name) {
     return Concat(name, L" is a name already used by another macro. Please, choose a new name!");
 }
@@ -63,39 +62,6 @@ std::optional<std::wstring> RewritePointerFile(const std::wstring& name, const s
         return Quoted(path) + L" could not be written.";
     }
     return std::nullopt;
-}
-
-void EraseSchedule(const std::wstring& name, JobFile job) {
-    std::ignore = DeleteMachineCopy(name);
-    if (const std::wstring path = GetJobFilePath(name); FileExists(path)) {
-        std::ignore = job == JobFile::Recycle ? RecycleFile(path) : RemoveFile(path);
-    }
-}
-
-void RemoveAutomaticStarts(const std::wstring& name, JobFile job) {
-    const StoredMacro macro(name);
-    if (macro.Read(MacroValue::Scheduled) == keyword::kYes) {
-        EraseSchedule(name, job);
-    }
-    if (macro.ReadFlag(MacroValue::Start)) {
-        std::ignore = DeleteMacroLogonValue(name);
-    }
-}
-
-void EraseMacro(const std::wstring& name, JobFile job) {
-    RemoveAutomaticStarts(name, job);
-    std::ignore = StoredMacro(name).Erase();
-}
-
-void EraseMacroAndFile(const std::wstring& name, const std::wstring& path, JobFile job) {
-    if (PointsTo(path, name)) {
-        std::ignore = DeletePointerFile(path);
-    }
-    EraseMacro(name, job);
-}
-
-std::wstring DeleteQuestion(std::wstring_view name) {
-    return Concat(L"Permanently delete ", Quoted(MacroCaption(name)), L'?');
 }
 
 }  // namespace orvelta::editor

@@ -22,6 +22,7 @@ bool PointsTo(const std::wstring& path, std::wstring_view name);
 // The scratch macro's name is always taken.
 bool IsNameUsed(const std::wstring& name);
 
+std::wstring NotFoundMessage(std::wstring_view fileName);
 std::wstring UsedNameMessage(std::wstring_view name);
 std::wstring NotWrittenMessage(std::wstring_view path);
 
@@ -29,21 +30,5 @@ std::wstring NotWrittenMessage(std::wstring_view path);
 // another macro. Returns a sentence that says why it could not.
 [[nodiscard]] std::optional<std::wstring> RewritePointerFile(const std::wstring& name,
                                                              const std::wstring& path);
-
-enum class JobFile { Delete, Recycle };
-
-// Removes the machine-wide copy and the job. Failures are ignored, here and below.
-void EraseSchedule(const std::wstring& name, JobFile job);
-
-// Removes what starts the macro by itself: its schedule and its logon value.
-void RemoveAutomaticStarts(const std::wstring& name, JobFile job = JobFile::Delete);
-
-// The same, and then the macro from the store.
-void EraseMacro(const std::wstring& name, JobFile job = JobFile::Delete);
-
-// The same, and the pointer file too if it is this macro's.
-void EraseMacroAndFile(const std::wstring& name, const std::wstring& path, JobFile job = JobFile::Delete);
-
-std::wstring DeleteQuestion(std::wstring_view name);
 
 }  // namespace orvelta::editor

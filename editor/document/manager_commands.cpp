@@ -30,11 +30,4 @@ bool RepairMacro(const ManagedMacro& macro, Prompts& prompts) {
     return true;
 }
 
-void DeleteManagedMacro(const ManagedMacro& macro, MacroHost& host, Prompts& prompts) {
-    if (prompts.Ask(DeleteQuestion(macro.name))) {
-        EraseMacroAndFile(macro.name, macro.path, JobFile::Recycle);
-        host.OnMacroErased(macro.name);
-    }
-}
-
 }  // namespace orvelta::editor

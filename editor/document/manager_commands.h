@@ -21,8 +21,7 @@ struct ManagedMacro {
 // In the store's order. The scratch macro is left out while it is current: it has been given up by then.
 std::vector<ManagedMacro> ListManagedMacros(const MacroHost& host);
 
-// Both ask first.
+// Asks first.
 [[nodiscard]] bool RepairMacro(const ManagedMacro& macro, Prompts& prompts);
-void DeleteManagedMacro(const ManagedMacro& macro, MacroHost& host, Prompts& prompts);
 
 }  // namespace orvelta::editor

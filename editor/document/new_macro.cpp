@@ -4,6 +4,7 @@
 
 #include "common/store/pointer_file.h"
 #include "common/system/files.h"
+#include "editor/document/macro_erasing.h"
 #include "editor/document/macro_files.h"
 
 namespace orvelta::editor {
@@ -16,11 +17,12 @@ bool AcceptNewMacroFile(const std::wstring& path, Prompts& prompts) {
         prompts.ReportFailure(NotWrittenMessage(path));
         return false;
     }
-    if (IsNameUsed(name) && !EqualsNoCase(MacroReplacedWith(path).value_or(L""), name)) {
+    const std::optional<std::wstring> replaced = MacroReplacedWith(path);
+    if (IsNameUsed(name) && !EqualsNoCase(replaced.value_or(L""), name)) {
         prompts.Inform(UsedNameMessage(name));
         return false;
     }
-    return true;
+    return !replaced || CheckErasable(*replaced, prompts);
 }
 
 // The file goes first: it is the likelier to fail, and the easier to put back.
@@ -60,12 +62,12 @@ bool CreateWholeMacro(const std::wstring& path, const MacroContent& content, Mac
         return false;
     }
     // Nobody has asked for the new items to run on the schedule, or with the options, of an older namesake.
-    RemoveAutomaticStarts(macro.Name());
+    std::ignore = RemoveAutomaticStarts(macro.Name());
     std::ignore = macro.DeleteOptions();
 
     host.HandOverMacro(macro.Name(), path);
     if (replaced && !EqualsNoCase(*replaced, macro.Name())) {
-        EraseMacro(*replaced);
+        std::ignore = EraseMacro(*replaced);
         host.OnMacroErased(*replaced);
     }
     return true;

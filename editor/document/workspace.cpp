@@ -9,13 +9,14 @@
 #include "common/store/pointer_file.h"
 #include "common/store/stored_macro.h"
 #include "common/system/files.h"
+#include "editor/document/macro_erasing.h"
 #include "editor/document/macro_files.h"
 
 namespace orvelta::editor {
 namespace {
 
 void EraseScratchMacro() {
-    EraseMacroAndFile(kScratchMacro, GetScratchPointerPath());
+    std::ignore = EraseMacroAndFile(kScratchMacro, GetScratchPointerPath());
 }
 
 // Raises a flag until it goes out of scope, however that comes about.
@@ -32,10 +33,6 @@ private:
 
 }  // namespace
 
-std::wstring NotFoundMessage(std::wstring_view fileName) {
-    return Quoted(fileName) + L" was not found!";
-}
-
 Workspace::Workspace(Prompts& prompts, std::function<void(Change)> onChange)
     : prompts_(prompts), onChange_(std::move(onChange)) {}
 
@@ -50,6 +47,9 @@ void Workspace::Start(const std::wstring& commandLine) {
     tabs_.GoLoadRegTabsList();
     if (tabs_.Names().empty()) {
         EraseScratchMacro();
+        // Stored at once, or a second editor would erase the items that are added here.
+        tabs_.Add(kScratchMacro);
+        tabs_.SaveTabsList();
     }
     GoLoadTabs();
 }
@@ -119,7 +119,7 @@ void Workspace::LoadListApps() {
 
 // The store is asked too, so that no copy comes back for a macro that another window has since deleted.
 void Workspace::GoSaveMacroLocal() {
-    if (details_.scheduled && StoredMacro(name_).Read(MacroValue::Scheduled) == keyword::kYes) {
+    if (details_.scheduled && StoredMacro(name_).IsScheduled()) {
         std::ignore = WriteMachineCopy(name_, CopyOccasion::Refresh);
     }
 }

@@ -85,6 +85,4 @@ private:
     bool scratchGivenUp_ = false;
 };
 
-std::wstring NotFoundMessage(std::wstring_view fileName);
-
 }  // namespace orvelta::editor

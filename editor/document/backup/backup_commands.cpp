@@ -1,5 +1,6 @@
 #include "editor/document/backup/backup_commands.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "common/base/paths.h"
@@ -9,6 +10,7 @@
 #include "common/store/stored_macro.h"
 #include "editor/document/backup/backup.h"
 #include "editor/document/macro_files.h"
+#include "editor/document/schedule/schedule_ending.h"
 
 namespace orvelta::editor {
 namespace {
@@ -24,14 +26,13 @@ std::vector<AutomaticStarts> ReadAutomaticStarts(const TextList& names) {
     std::vector<AutomaticStarts> starts;
     for (const std::wstring& name : names) {
         const StoredMacro macro(name);
-        starts.push_back(
-            {name, macro.Read(MacroValue::Scheduled) == keyword::kYes, macro.ReadFlag(MacroValue::Start)});
+        starts.push_back({name, macro.IsScheduled(), macro.ReadFlag(MacroValue::Start)});
     }
     return starts;
 }
 
 // Nothing may go on starting a macro without the editor showing it.
-void Reconcile(const AutomaticStarts& before) {
+void Reconcile(const AutomaticStarts& before, Prompts& prompts) {
     const StoredMacro macro(before.name);
     if (before.atLogon && !macro.ReadFlag(MacroValue::Start)) {
         std::ignore = DeleteMacroLogonValue(before.name);
@@ -39,8 +40,23 @@ void Reconcile(const AutomaticStarts& before) {
     if (before.scheduled && macro.Exists()) {
         std::ignore = macro.Write(MacroValue::Scheduled, keyword::kYes) &&
                       WriteMachineCopy(before.name, CopyOccasion::Refresh);
-    } else if (before.scheduled) {
-        EraseSchedule(before.name, JobFile::Recycle);
+    } else if (before.scheduled && !EndSchedule(before.name, JobFile::Recycle)) {
+        prompts.ReportFailure(
+            Concat(Quoted(MacroCaption(before.name)),
+                   L" is not in the backup, but Windows will go on running it until you delete ",
+                   Quoted(GetJobFilePath(before.name)), L"! ", kNoRights));
+    }
+}
+
+// A favourite that has taken the key since the backup was made keeps it.
+void GiveUpTakenHotKey(const std::wstring& name, Prompts& prompts) {
+    const std::wstring hotKey = StoredMacro(name).Read(MacroValue::HotKey);
+    const auto holdsIt = [&](const Favorite& other) {
+        return !EqualsNoCase(other.name, name) && EqualsNoCase(other.hotKey, hotKey);
+    };
+    if (!hotKey.empty() && std::ranges::any_of(ReadFavorites(), holdsIt) && RemoveFavorite(name)) {
+        prompts.Inform(Concat(Quoted(MacroCaption(name)),
+                              L" is no longer a favorite: another macro has taken ", hotKey, L'.'));
     }
 }
 
@@ -105,13 +121,14 @@ void Restore(const std::wstring& path, Workspace& workspace, Prompts& prompts) {
             return;
     }
     for (const AutomaticStarts& before : starts) {
-        Reconcile(before);
+        Reconcile(before, prompts);
     }
     if (all) {
         ShowStoreAfresh(workspace);
         prompts.Inform(
             L"Done! Use Manager (Show invalid macros) to eventually repair a macro if its file is missing.");
     } else {
+        GiveUpTakenHotKey(backup->subject, prompts);
         OpenRestoredMacro(backup->subject, workspace, prompts);
     }
 }

@@ -8,16 +8,13 @@
 #include "common/store/pointer_file.h"
 #include "common/store/stored_macro.h"
 #include "common/system/error_text.h"
-#include "common/system/files.h"
 #include "common/system/installation.h"
-#include "common/system/shell.h"
 #include "common/system/system_paths.h"
 #include "editor/document/backup/stored_tree.h"
+#include "editor/document/schedule/schedule_ending.h"
 
 namespace orvelta::editor {
 namespace {
-
-constexpr wchar_t kNoRights[] = L"This needs administrator rights.";
 
 std::wstring ExplainSchedulerError(DWORD error) {
     switch (error) {
@@ -54,7 +51,7 @@ std::optional<std::wstring> TryToSchedule(const Schedule& schedule, const std::w
 
     const StoredMacro macro(name);
     const StoredTree copy(Hive::Machine, *key);
-    const bool wasScheduled = macro.Read(MacroValue::Scheduled) == keyword::kYes;
+    const bool wasScheduled = macro.IsScheduled();
     const std::optional<KeyTree> earlierCopy = copy.Read();
     if (!earlierCopy) {
         return kNoRights;
@@ -100,13 +97,9 @@ void RemoveSchedule(Workspace& workspace, Prompts& prompts) {
         return;
     }
     const std::wstring file = Quoted(MacroCaption(name));
-    if (prompts.Ask(Concat(L"Remove ", file, L" from Scheduled Tasks?"))) {
-        // As long as the job is there the macro will run, so it must go on showing as scheduled.
-        if (const std::wstring job = GetJobFilePath(name); FileExists(job) && !RecycleFile(job)) {
-            prompts.ReportFailure(Concat(file, L" could not be removed from Scheduled Tasks! ", kNoRights));
-        } else {
-            ForgetSchedule(name);
-        }
+    if (prompts.Ask(Concat(L"Remove ", file, L" from Scheduled Tasks?")) &&
+        !EndSchedule(name, JobFile::Recycle)) {
+        prompts.ReportFailure(Concat(file, L" could not be removed from Scheduled Tasks! ", kNoRights));
     }
     workspace.GoUpdateExBar();
 }

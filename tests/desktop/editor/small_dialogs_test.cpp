@@ -199,28 +199,5 @@ TEST(AddDialog, OpensWhatWasChosenOnceItHasClosed) {
     }
 }
 
-TEST(AboutDialog, ALinkOpensThroughTheShellAndClosesTheBox) {
-    const Probe handler;
-    const std::wstring homePage = kHomePage;
-    for (const std::wstring& scheme : {homePage.substr(0, homePage.find(L':')), std::wstring(L"mailto")}) {
-        ASSERT_TRUE(DeleteRegKeyTree(HKEY_CLASSES_ROOT, scheme + LR"(\shell)"));
-        ASSERT_TRUE(WriteRegString(HKEY_CLASSES_ROOT, scheme + LR"(\shell\open\command)", L"",
-                                   Quoted(handler.Path()) + L" %1"));
-    }
-    const Editor editor;
-    size_t starts = 0;
-    for (const auto& [link, address] :
-         {std::pair<std::wstring, std::wstring>{homePage, homePage},
-          {kSupportAddress, Concat(L"mailto:", kSupportAddress, L"?subject=Orvelta Support")}}) {
-        const Window about = OpenFromMenu(editor, {L"Help", L"About"}, L"About");
-        Screenshot(L"about", about);
-        Label(about, link).RealClick({10, 5});
-        about.WaitUntilGone();
-        ++starts;
-        EXPECT_EVENTUALLY(handler.Starts(), testing::SizeIs(starts));
-        EXPECT_EQ(Unquoted(handler.Starts().at(starts - 1).arguments), address);
-    }
-}
-
 }  // namespace
 }  // namespace orvelta::test

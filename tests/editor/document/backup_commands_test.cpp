@@ -42,11 +42,8 @@ TEST_F(BackupCommandsTest, NothingGoesOnStartingAMacroUnseen) {
     StartWithTabs({L"Kept"});
     Run(BackupMode::BAll);
     for (const wchar_t* name : {L"Kept", L"Newer"}) {
-        const StoredMacro macro(name);
         AddEndItems(name, {L"later"});
-        ASSERT_TRUE(macro.Write(MacroValue::Scheduled, L"Yes") && WriteFileBytes(GetJobFilePath(name), "") &&
-                    WriteMachineCopy(name, CopyOccasion::Refresh));
-        ASSERT_TRUE(macro.WriteFlag(MacroValue::Start, true) && WriteMacroLogonValue(name, PathOf(name)));
+        AddAutomaticStarts(name);
     }
 
     Run(BackupMode::Restore);
@@ -57,6 +54,31 @@ TEST_F(BackupCommandsTest, NothingGoesOnStartingAMacroUnseen) {
     EXPECT_THAT(EnumRegValues(HKEY_CURRENT_USER, LR"(Software\Microsoft\Windows\CurrentVersion\Run)"),
                 IsEmpty());
     EXPECT_TRUE(RemoveFile(GetJobFilePath(L"Kept")));
+}
+
+TEST_F(BackupCommandsTest, AJobThatOutlivesItsMacroIsPointedOut) {
+    StartWithTabs({L"Kept"});
+    Run(BackupMode::BAll);
+    AddAutomaticStarts(L"Newer");
+    KernelHandle lock = HoldFile(GetJobFilePath(L"Newer"));
+
+    Run(BackupMode::Restore);
+    EXPECT_THAT(user.heard, Contains(HasSubstr(GetJobFilePath(L"Newer"))));
+    lock.Reset();
+    EXPECT_TRUE(RemoveFile(GetJobFilePath(L"Newer")));
+}
+
+TEST_F(BackupCommandsTest, ARestoredMacroGetsItsHotKeyBackOnlyWhileThatIsFree) {
+    StartWithTabs({L"Daily", L"Other"});
+    ASSERT_TRUE(AddFavorite(L"Daily", L"Ctrl+F1"));
+    Run(BackupMode::BCurrent);
+    Run(BackupMode::Restore);
+    EXPECT_EQ(workspace.Details().hotKey, L"Ctrl+F1");
+
+    ASSERT_TRUE(RemoveFavorite(L"Daily") && AddFavorite(L"Other", L"Ctrl+F1"));
+    Run(BackupMode::Restore);
+    EXPECT_THAT(user.heard, Contains(HasSubstr(L"no longer a favorite")));
+    EXPECT_THAT(workspace.Favorites(), ElementsAre(Field(&Favorite::name, L"Other")));
 }
 
 TEST_F(BackupCommandsTest, TheBackupsPathCannotReplaceAnotherFile) {

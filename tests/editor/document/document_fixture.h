@@ -62,6 +62,12 @@ inline TextList StoredItems(const std::wstring& macro, Hive hive = Hive::User) {
     return items;
 }
 
+// Nobody can change or delete the file while the handle is open.
+inline KernelHandle HoldFile(const std::wstring& path) {
+    return KernelHandle(
+        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+}
+
 class DocumentTest : public testing::Test {
 protected:
     void TearDown() override { EXPECT_TRUE(RemoveFile(GetScratchPointerPath())); }

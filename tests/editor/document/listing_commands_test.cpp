@@ -82,5 +82,22 @@ TEST_F(ScheduleTest, RemovingAsksFirstAndLeavesNoTrace) {
     EXPECT_FALSE(HasTraces() || FileExists(job));
 }
 
+TEST_F(ScheduleTest, AMacroWhoseJobStaysIsNeitherUnscheduledNorDeletedNorReplaced) {
+    const KernelHandle lock = HoldFile(job);
+    const std::function<void()> attempts[] = {[&] { RemoveSchedule(workspace, user); },
+                                              [&] { commands.DeleteMacro(); },
+                                              [&] { commands.NewMacroFile(); }};
+    for (const auto& attempt : attempts) {
+        user.heard = {L""};
+        user.answers = {true};
+        user.files = {PathOf(L"A")};
+        attempt();
+        EXPECT_THAT(user.heard.back(), testing::EndsWith(L"This needs administrator rights."));
+        EXPECT_TRUE(workspace.Details().scheduled && FileExists(PathOf(L"A")));
+        EXPECT_THAT(StoredItems(L"A"), ElementsAre(L"Apps1 A"));
+        EXPECT_THAT(StoredItems(L"A", Hive::Machine), ElementsAre(L"Apps0 A"));
+    }
+}
+
 }  // namespace
 }  // namespace orvelta::test

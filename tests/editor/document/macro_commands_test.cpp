@@ -130,8 +130,7 @@ TEST_F(MacroCommandsTest, NewOverAFileReplacesTheMacroThatTheFilePointsTo) {
 
 TEST_F(MacroCommandsTest, NewDeletesNothingWhenTheFileCannotBeWritten) {
     StartWithTabs({L"A"});
-    const KernelHandle lock(
-        CreateFileW(PathOf(L"A").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    const KernelHandle lock = HoldFile(PathOf(L"A"));
     user.files = {PathOf(L"A")};
     commands.NewMacroFile();
     EXPECT_THAT(user.heard, ElementsAre(HasSubstr(L"could not be written")));
@@ -164,6 +163,14 @@ TEST_F(MacroCommandsTest, DeletingTheScratchMacroLeavesAnEmptyOne) {
     EXPECT_EQ(GetFile(workspace.MacroPath()), kScratchMacro);
     EXPECT_FALSE(commands.CheckRunnable());
     EXPECT_EQ(user.heard.back(), L"The Macro was not configured!");
+}
+
+TEST_F(MacroCommandsTest, NothingRunsWhileTheStoreLacksTheTicksThatAreShown) {
+    StartWithTabs({L"A"});
+    workspace.Rows().ToggleCheck(0);
+    EXPECT_FALSE(commands.CheckRunnable());
+    workspace.SaveItemChecks();
+    EXPECT_TRUE(commands.CheckRunnable());
 }
 
 TEST_F(MacroCommandsTest, AFileThatAnotherMacroHasTakenOverIsNeitherRunNorDeleted) {

@@ -30,6 +30,12 @@ TEST_F(WorkspaceTest, KeepsAScratchMacroThatHadATabEvenWithoutItsFile) {
     EXPECT_EQ(GetFile(workspace.MacroPath()), kScratchMacro);
 }
 
+TEST_F(WorkspaceTest, ASecondEditorLeavesTheFirstOnesScratchItemsAlone) {
+    StartWithScratchItems({L"mine"});
+    editor::Workspace(user, [](editor::Workspace::Change) {}).Start({});
+    EXPECT_THAT(StoredItems(kScratchMacro), ElementsAre(L"Apps1 mine"));
+}
+
 TEST_F(WorkspaceTest, ACommandLineOpensOnlyItsFileAndRecordsWhereThatLies) {
     StoreMacros({L"A", L"B"});
     ASSERT_TRUE(WriteNameList(NameList::Tabs, {L"A"}));
