@@ -22,6 +22,15 @@ void ItemRows::Load(const std::wstring& macroName) {
     checksChanged_ = false;
 }
 
+bool ItemRows::IsStoredAsShown(size_t row) const {
+    const MacroItem& shown = ItemAt(row);
+    std::optional<MacroItem> stored = StoredMacro(macroName_).ReadItem(shown.id);
+    if (stored) {
+        stored->skip = shown.skip;
+    }
+    return stored == shown;
+}
+
 void ItemRows::ToggleCheck(size_t row) {
     bool& skip = items_[rows_.at(row).item].skip;
     skip = !skip;

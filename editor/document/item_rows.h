@@ -19,6 +19,10 @@ public:
     size_t Count() const { return rows_.size(); }
     const MacroItem& ItemAt(size_t row) const { return items_[rows_.at(row).item]; }
 
+    // False when another editor window has since changed the item or, by saving moves, given its id to
+    // another.
+    bool IsStoredAsShown(size_t row) const;
+
     // With and without rows, in the order and with the ticks that are shown.
     const std::vector<MacroItem>& AllItems() const { return items_; }
 

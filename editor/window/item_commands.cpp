@@ -121,14 +121,20 @@ bool ItemCommands::RefuseWhileMoved(const wchar_t* refusal) const {
 }
 
 // An empty list gets no box.
-std::optional<MacroItem> ItemCommands::DemandSelectedItem(const wchar_t* request) const {
-    if (const std::optional<int> row = list_.SelectedRow()) {
-        return workspace_.Rows().ItemAt(static_cast<size_t>(*row));
+std::optional<MacroItem> ItemCommands::DemandSelectedItem(const wchar_t* request) {
+    const std::optional<int> row = list_.SelectedRow();
+    if (!row) {
+        if (workspace_.Rows().Count() > 0) {
+            ui::ShowInformation(request);
+        }
+        return std::nullopt;
     }
-    if (workspace_.Rows().Count() > 0) {
-        ui::ShowInformation(request);
+    if (!workspace_.Rows().IsStoredAsShown(static_cast<size_t>(*row))) {
+        workspace_.LoadListApps();
+        ui::ShowInformation(L"This macro was changed in another window. Please, select the item again!");
+        return std::nullopt;
     }
-    return std::nullopt;
+    return workspace_.Rows().ItemAt(static_cast<size_t>(*row));
 }
 
 void ItemCommands::MoveItem(Direction direction) {

@@ -35,7 +35,7 @@ public:
 
 private:
     bool RefuseWhileMoved(const wchar_t* refusal) const;
-    std::optional<MacroItem> DemandSelectedItem(const wchar_t* request) const;
+    std::optional<MacroItem> DemandSelectedItem(const wchar_t* request);
     void MoveItem(Direction direction);
     void SetAllChecks(bool ticked);
     void ShowRows();

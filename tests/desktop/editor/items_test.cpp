@@ -129,6 +129,16 @@ TEST(EditorItems, RemoveTakesTheRowChosenByKeyboardAndKeepsUnsavedTicks) {
     EXPECT_FALSE(ToolBar(editor).Find(L"Remove").enabled);
 }
 
+TEST(EditorItems, RemoveTakesNothingAfterAnotherWindowHasReorderedTheItems) {
+    const Editor editor(StoreMacroFile(L"Daily", {EndItem(L"a"), EndItem(L"b")}));
+    const std::vector<MacroItem> reordered{EndItem(L"b"), EndItem(L"a")};
+    ASSERT_TRUE(StoredMacro(L"Daily").ReplaceItems(reordered, 1));
+    editor.List().Select(0);
+    editor.Command({L"Edit", L"Remove"});
+    EXPECT_THAT(AnswerMessage(), testing::HasSubstr(L"changed in another window"));
+    EXPECT_THAT(editor.Tasks(), ElementsAre(L"End: b", L"End: a"));
+}
+
 TEST(EditorItems, ADoubleClickEditsTheRowsOwnItem) {
     const auto start = [](const wchar_t* file) { return MacroItem{{}, L"Start", file, L"", L"", L"Normal"}; };
     const Editor editor(StoreMacroFile(
