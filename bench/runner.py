@@ -36,11 +36,14 @@ def measure_folders():
     lines = [f"@mkdir {parent}\\{name}\r\n" for parent, name in desktop.folder_places(1000)]
     (DRIVE_C / "folders.bat").write_text("".join(lines))
 
-    table.print_section(f'"New Folder" items, start to end less the {COUNTDOWN} s countdown. Floor: a bare program')
+    table.print_section(f'"New Folder" items, start to end less the {COUNTDOWN} s countdown. Floor: a bare program, '
+                        'which has no window')
     m = table.medians(run_folders)
     table.print_ratio("1,000 items", m["runner", 1000], m["bare", 1000], table.ms, at_most=1.25)
+    table.print_ratio("of these, start-up and the first item", m["runner", 1], m["bare", 1], table.ms)
+    table.print_ratio("of these, the other 999", m["runner", 1000] - m["runner", 1],
+                      m["bare", 1000] - m["bare", 1], table.ms)
     table.print_ratio("1,000 items beside a cmd batch file", m["runner", 1000], m["batch"], table.ms)
-    table.print_ratio("1 item", m["runner", 1], m["bare", 1], table.ms)
     table.print_ratio("10,000 items", m["runner", 10000], m["bare", 10000], table.ms)
     table.print_growth("10,000 items against 1,000", m["runner", 10000] / m["runner", 1000],
                        m["bare", 10000] / m["bare", 1000], at_most=11)
