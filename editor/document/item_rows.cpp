@@ -8,6 +8,14 @@
 #include "editor/document/row_texts.h"
 
 namespace orvelta::editor {
+namespace {
+
+bool IsSameApartFromTick(MacroItem stored, const MacroItem& shown) {
+    stored.skip = shown.skip;
+    return stored == shown;
+}
+
+}  // namespace
 
 void ItemRows::Load(const std::wstring& macroName) {
     macroName_ = macroName;
@@ -24,11 +32,8 @@ void ItemRows::Load(const std::wstring& macroName) {
 
 bool ItemRows::IsStoredAsShown(size_t row) const {
     const MacroItem& shown = ItemAt(row);
-    std::optional<MacroItem> stored = StoredMacro(macroName_).ReadItem(shown.id);
-    if (stored) {
-        stored->skip = shown.skip;
-    }
-    return stored == shown;
+    const std::optional<MacroItem> stored = StoredMacro(macroName_).ReadItem(shown.id);
+    return stored && IsSameApartFromTick(*stored, shown);
 }
 
 void ItemRows::ToggleCheck(size_t row) {
@@ -76,7 +81,8 @@ void ItemRows::SaveMovedItems() const {
 }
 
 // The store's items in our order and with our ticks. Another editor window may have changed the macro since
-// it was loaded: what it added comes last, and what it removed stays removed.
+// it was loaded: what it added comes last, what it removed stays removed, and an id that it gave to another
+// item does not pass our tick on to that one.
 std::vector<MacroItem> ItemRows::ArrangeStoredItems() const {
     std::unordered_map<std::wstring_view, size_t> places;
     for (const MacroItem& item : items_) {
@@ -89,7 +95,8 @@ std::vector<MacroItem> ItemRows::ArrangeStoredItems() const {
 
     std::vector<MacroItem> stored = StoredMacro(macroName_).ReadItems();
     for (MacroItem& item : stored) {
-        if (const size_t place = placeOf(item); place < items_.size()) {
+        if (const size_t place = placeOf(item);
+            place < items_.size() && IsSameApartFromTick(item, items_[place])) {
             item.skip = items_[place].skip;
         }
     }

@@ -72,5 +72,17 @@ TEST_F(ItemRowsTest, SavingRespectsWhatAnotherWindowHasDone) {
     EXPECT_FALSE(macro.Exists());
 }
 
+TEST_F(ItemRowsTest, ATickNeverReachesTheItemThatTookOverItsId) {
+    std::vector<MacroItem> reordered = macro.ReadItems();
+    reordered.back().skip = true;
+    std::ranges::reverse(reordered);
+    ASSERT_TRUE(macro.ReplaceItems(reordered, 1));
+    const TextList before = StoredItems(L"M");
+
+    rows.ToggleCheck(1);
+    rows.SaveItemChecks();
+    EXPECT_EQ(StoredItems(L"M"), before);
+}
+
 }  // namespace
 }  // namespace orvelta::test
