@@ -74,8 +74,7 @@ def require_alive():
     (DRIVE_C / "pictures/new.txt").touch()
     shutil.copy(DRIVE_C / "bench/empty_window.exe", DRIVE_C / "absent.exe")
     with desktop.running("wine", r"C:\absent.exe"):
-        # Two numbers for each target that a watch has started.
-        desktop.wait_until(lambda: len(desktop.observe("objects", "empty_window.exe")) >= 4, "both watches")
+        desktop.wait_until(lambda: desktop.observe("count", "empty_window.exe")[0] >= 2, "both watches to fire")
 
 
 def measure_residents():

@@ -4,6 +4,7 @@
 //     observe ready <command line>    seconds until its window is painted and answers; rows in its list
 //     observe reload <command line>   the editor's handles and drawing objects, before and after many reloads
 //     observe objects <file name>     handles and drawing objects of the running programs with this name
+//     observe count <file name>       how many of them run
 
 #include <windows.h>
 
@@ -128,6 +129,8 @@ void Observe(std::wstring_view what, const std::wstring& subject) {
         TimeStart(Subject(subject));
     } else if (what == L"reload") {
         CountAroundReloads(Subject(subject));
+    } else if (what == L"count") {
+        std::printf("%td", std::ranges::count(ListProcesses(), subject, &RunningProcess::exeName));
     } else {
         Require(what == L"objects", "unknown measurement");
         for (const RunningProcess& process : ListProcesses()) {
