@@ -10,6 +10,7 @@
 #include "common/base/unique_handle.h"
 #include "common/system/api_values.h"
 #include "common/system/files.h"
+#include "common/system/late_function.h"
 
 namespace orvelta::ui {
 namespace {
@@ -23,7 +24,7 @@ std::wstring TrimApiString(std::wstring_view buffer) {
 }
 
 std::optional<std::wstring> AskForFile(HWND owner, const FileDialog& dialog, DWORD flags,
-                                       decltype(&GetOpenFileNameW) show) {
+                                       const char* function) {
     const std::wstring filter = ToApiFilter(dialog.filter);
     const std::wstring extension = Trim(dialog.defaultExtension, L".");
     std::wstring path(MAX_PATH, L'\0');
@@ -38,7 +39,8 @@ std::optional<std::wstring> AskForFile(HWND owner, const FileDialog& dialog, DWO
                          // The folder that a program is in cannot be deleted or renamed by a macro.
                          .Flags = flags | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
                          .lpstrDefExt = PointerOrNull(extension)};
-    if (!show(&record)) {
+    const auto show = LateFunction<decltype(GetOpenFileNameW)>(L"comdlg32.dll", function);
+    if (!show || !show(&record)) {
         return std::nullopt;
     }
     return TrimApiString(path);
@@ -48,7 +50,7 @@ std::optional<std::wstring> AskForFile(HWND owner, const FileDialog& dialog, DWO
 
 std::optional<std::wstring> ShowOpenDialog(HWND owner, const FileDialog& dialog) {
     std::optional<std::wstring> path =
-        AskForFile(owner, dialog, dialog.mustExist ? OFN_FILEMUSTEXIST : 0, GetOpenFileNameW);
+        AskForFile(owner, dialog, dialog.mustExist ? OFN_FILEMUSTEXIST : 0, "GetOpenFileNameW");
     // This dialog can be relied on to add the extension only when that names a file that exists.
     if (path && !dialog.defaultExtension.empty() && GetFileName(*path).find(L'.') == std::wstring::npos &&
         !FileExists(*path)) {
@@ -58,7 +60,7 @@ std::optional<std::wstring> ShowOpenDialog(HWND owner, const FileDialog& dialog)
 }
 
 std::optional<std::wstring> ShowSaveDialog(HWND owner, const FileDialog& dialog) {
-    return AskForFile(owner, dialog, OFN_OVERWRITEPROMPT, GetSaveFileNameW);
+    return AskForFile(owner, dialog, OFN_OVERWRITEPROMPT, "GetSaveFileNameW");
 }
 
 std::optional<std::wstring> BrowseForFolder(HWND owner, const std::wstring& title) {

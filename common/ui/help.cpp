@@ -4,11 +4,11 @@
 
 #include <htmlhelp.h>
 
-#include <bit>
 #include <iterator>
 #include <string>
 
 #include "common/system/installation.h"
+#include "common/system/late_function.h"
 #include "common/system/system_paths.h"
 
 namespace orvelta::ui {
@@ -77,18 +77,9 @@ const HelpPage& PageOf(HelpTopic topic) {
     return kPages[static_cast<size_t>(topic)];
 }
 
-using HtmlHelpFunction = decltype(&HtmlHelpW);
-
-// The library is never freed: the viewer's window runs in it for as long as the user keeps it open.
-HtmlHelpFunction LoadViewer() {
-    const std::wstring path = GetSystemFolder() + L"\\hhctrl.ocx";
-    const HMODULE library = LoadLibraryW(path.c_str());
-    return library ? std::bit_cast<HtmlHelpFunction>(GetProcAddress(library, "HtmlHelpW")) : nullptr;
-}
-
 void CallViewer(HWND owner, UINT command, DWORD_PTR data) {
-    static const HtmlHelpFunction htmlHelp = LoadViewer();
-    if (htmlHelp) {
+    const std::wstring viewer = GetSystemFolder() + L"\\hhctrl.ocx";
+    if (const auto htmlHelp = LateFunction<decltype(HtmlHelpW)>(viewer.c_str(), "HtmlHelpW")) {
         htmlHelp(owner, InstalledFile(kHelpFile).c_str(), command, data);
     }
 }

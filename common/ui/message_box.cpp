@@ -2,6 +2,7 @@
 
 #include <mmsystem.h>
 
+#include "common/system/late_function.h"
 #include "common/ui/form.h"
 #include "common/ui/placement.h"
 
@@ -73,7 +74,9 @@ bool AskYesNo(const std::wstring& question, const std::wstring& title) {
 }
 
 void PlaySystemSound(const wchar_t* alias) {
-    PlaySoundW(alias, nullptr, SND_ALIAS | SND_ASYNC | SND_NODEFAULT);
+    if (const auto play = LateFunction<decltype(PlaySoundW)>(L"winmm.dll", "PlaySoundW")) {
+        play(alias, nullptr, SND_ALIAS | SND_ASYNC | SND_NODEFAULT);
+    }
 }
 
 }  // namespace orvelta::ui

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <tuple>
+#include <unordered_map>
 
 #include "common/system/code_page.h"
 #include "common/system/plain_box.h"
@@ -10,19 +11,22 @@
 namespace orvelta::ui {
 namespace {
 
-// Windows are bound through these properties and not with SetWindowSubclass: comctl32 would add half as much
-// again to the memory of a resident program, and its version 5 does not export GetWindowSubclass by name.
-constexpr wchar_t kObjectProperty[] = L"Orvelta.Object";
-constexpr wchar_t kClassProcedureProperty[] = L"Orvelta.ClassProcedure";
+struct Binding {
+    // Null once the object has gone; a child window outlives it for a moment.
+    Window* object;
+    WNDPROC classProcedure;
+};
 
-WNDPROC ClassProcedureOf(HWND handle) {
-    return reinterpret_cast<WNDPROC>(GetPropW(handle, kClassProcedureProperty));
-}
+// All our windows belong to the one thread that uses this. SetWindowSubclass would bring in comctl32, half as
+// much again as the memory of a resident program, and window properties cost a system call for each message.
+std::unordered_map<HWND, Binding> bindings;
 
 // The window may have been destroyed while its message was being handled.
 LRESULT CallClassProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
-    const WNDPROC procedure = ClassProcedureOf(handle);
-    return procedure ? CallWindowProcW(procedure, handle, message, wParam, lParam) : 0;
+    const auto found = bindings.find(handle);
+    return found == bindings.end()
+               ? 0
+               : CallWindowProcW(found->second.classProcedure, handle, message, wParam, lParam);
 }
 
 const wchar_t* PlainWindowClass() {
@@ -58,11 +62,8 @@ Window::~Window() {
 }
 
 Window* Window::FromHandle(HWND handle) {
-    // Another process's property is a pointer into that process.
-    if (GetWindowThreadProcessId(handle, nullptr) != GetCurrentThreadId()) {
-        return nullptr;
-    }
-    return static_cast<Window*>(GetPropW(handle, kObjectProperty));
+    const auto found = bindings.find(handle);
+    return found == bindings.end() ? nullptr : found->second.object;
 }
 
 std::wstring Window::Text() const {
@@ -194,14 +195,14 @@ LRESULT Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CALLBACK Window::Route(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    auto* window = static_cast<Window*>(GetPropW(handle, kObjectProperty));
+    Window* window = FromHandle(handle);
     if (message == WM_NCDESTROY) {
         if (window) {
             std::ignore = window->topLevel_.Release();
             window->Untie();
         }
         const LRESULT result = CallClassProcedure(handle, message, wParam, lParam);
-        RemovePropW(handle, kClassProcedureProperty);
+        bindings.erase(handle);
         return result;
     }
     if (!window) {
@@ -222,18 +223,17 @@ void Window::Create(HWND parent, const RECT& rect, const Creation& creation) {
         CreateWindowExW(creation.exStyle, paintsItself_ ? PlainWindowClass() : creation.windowClass,
                         creation.text.c_str(), creation.style, rect.left, rect.top, rect.right - rect.left,
                         rect.bottom - rect.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
-    auto* classProcedure = reinterpret_cast<HANDLE>(GetWindowLongPtrW(handle_, GWLP_WNDPROC));
-    if (!handle_ || !SetPropW(handle_, kClassProcedureProperty, classProcedure) ||
-        !SetPropW(handle_, kObjectProperty, this)) {
+    if (!handle_) {
         throw std::runtime_error("a window could not be created.");
     }
+    bindings[handle_] = {this, reinterpret_cast<WNDPROC>(GetWindowLongPtrW(handle_, GWLP_WNDPROC))};
     SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Route));
 }
 
 // Route stays in place, since a tool tip may have chained its own procedure on top of it.
 void Window::Untie() {
     if (handle_) {
-        RemovePropW(std::exchange(handle_, nullptr), kObjectProperty);
+        bindings[std::exchange(handle_, nullptr)].object = nullptr;
     }
 }
 

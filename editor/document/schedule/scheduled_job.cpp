@@ -7,10 +7,17 @@
 #include "common/store/machine_copy.h"
 #include "common/system/api_values.h"
 #include "common/system/files.h"
+#include "common/system/late_function.h"
 #include "editor/document/schedule/rpc_guard.h"
 
 namespace orvelta::editor {
 namespace {
+
+template <typename Function, typename... Arguments>
+DWORD CallScheduler(const char* name, Arguments... arguments) {
+    const auto function = LateFunction<Function>(L"netapi32.dll", name);
+    return function ? CallGuardingRpc([&] { return function(arguments...); }) : ERROR_NOT_SUPPORTED;
+}
 
 std::wstring ReadComputerName() {
     wchar_t name[255];
@@ -68,8 +75,8 @@ AT_INFO FillJobInfo(const Schedule& schedule, std::wstring& command) {
 PendingJob::PendingJob(const Schedule& schedule, std::wstring command) : computer_(ReadComputerName()) {
     const TextList earlier = ListUnnamedJobFiles();
     AT_INFO info = FillJobInfo(schedule, command);
-    error_ = CallGuardingRpc(
-        [&] { return NetScheduleJobAdd(PointerOrNull(computer_), reinterpret_cast<BYTE*>(&info), &id_); });
+    error_ = CallScheduler<decltype(NetScheduleJobAdd)>("NetScheduleJobAdd", PointerOrNull(computer_),
+                                                        reinterpret_cast<BYTE*>(&info), &id_);
     if (error_ == ERROR_SUCCESS) {
         file_ = FindNewJobFile(id_, earlier);
     }
@@ -77,7 +84,7 @@ PendingJob::PendingJob(const Schedule& schedule, std::wstring command) : compute
 
 PendingJob::~PendingJob() {
     if (error_ == ERROR_SUCCESS && !committed_ &&
-        CallGuardingRpc([this] { return NetScheduleJobDel(PointerOrNull(computer_), id_, id_); }) !=
+        CallScheduler<decltype(NetScheduleJobDel)>("NetScheduleJobDel", PointerOrNull(computer_), id_, id_) !=
             ERROR_SUCCESS) {
         std::ignore = RemoveFile(file_);
     }
