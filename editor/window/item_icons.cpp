@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include <optional>
 #include <utility>
 
 #include "common/base/text.h"
@@ -20,6 +21,36 @@ constexpr std::pair<TaskKind, std::wstring_view> kIconPrograms[] = {
 };
 
 constexpr int kMargin = 2;
+
+// The colours or the mask of an icon in the middle of a cell, whose rest the raster operation fills.
+BitmapHandle CenterInCell(HBITMAP source, SIZE cell, DWORD fill) {
+    BITMAP format{};
+    GetObjectW(source, sizeof format, &format);
+    BitmapHandle centered(CreateBitmap(cell.cx, cell.cy, 1, format.bmBitsPixel, nullptr));
+    const MemoryDcHandle from(CreateCompatibleDC(nullptr));
+    const MemoryDcHandle to(CreateCompatibleDC(nullptr));
+    SelectObject(from.Get(), source);
+    SelectObject(to.Get(), centered.Get());
+    PatBlt(to.Get(), 0, 0, cell.cx, cell.cy, fill);
+    BitBlt(to.Get(), (cell.cx - format.bmWidth) / 2, (cell.cy - format.bmHeight) / 2, format.bmWidth,
+           format.bmHeight, from.Get(), 0, 0, SRCCOPY);
+    return centered;
+}
+
+// Gives the new image's index. Unlike ImageList_AddIcon it does not stretch the icon, and it is quicker.
+std::optional<int> AddCenteredIcon(HIMAGELIST images, const IconHandle& icon) {
+    ICONINFO parts{};
+    int width = 0;
+    int height = 0;
+    if (!icon || !ImageList_GetIconSize(images, &width, &height) || !GetIconInfo(icon.Get(), &parts)) {
+        return std::nullopt;
+    }
+    const BitmapHandle colors(parts.hbmColor);
+    const BitmapHandle mask(parts.hbmMask);
+    const int index = ImageList_Add(images, CenterInCell(colors.Get(), {width, height}, BLACKNESS).Get(),
+                                    CenterInCell(mask.Get(), {width, height}, WHITENESS).Get());
+    return index < 0 ? std::nullopt : std::optional(index);
+}
 
 HIMAGELIST CreateImageList() {
     const int size = GetSystemMetrics(SM_CXSMICON) + 2 * kMargin;

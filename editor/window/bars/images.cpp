@@ -1,5 +1,6 @@
 #include "editor/window/bars/images.h"
 
+#include <algorithm>
 #include <iterator>
 #include <span>
 
@@ -43,50 +44,52 @@ constexpr const wchar_t* kLargeResources[] = {
 };
 static_assert(std::size(kLargeResources) == static_cast<size_t>(LargeImage::MoveUp) + 1);
 
-// The colours or the mask of an icon in the middle of a cell, whose rest the raster operation fills.
-BitmapHandle CenterInCell(HBITMAP source, SIZE cell, DWORD fill) {
-    BITMAP format{};
-    GetObjectW(source, sizeof format, &format);
-    BitmapHandle centered(CreateBitmap(cell.cx, cell.cy, 1, format.bmBitsPixel, nullptr));
-    const MemoryDcHandle from(CreateCompatibleDC(nullptr));
-    const MemoryDcHandle to(CreateCompatibleDC(nullptr));
-    SelectObject(from.Get(), source);
-    SelectObject(to.Get(), centered.Get());
-    PatBlt(to.Get(), 0, 0, cell.cx, cell.cy, fill);
-    BitBlt(to.Get(), (cell.cx - format.bmWidth) / 2, (cell.cy - format.bmHeight) / 2, format.bmWidth,
-           format.bmHeight, from.Get(), 0, 0, SRCCOPY);
-    return centered;
+std::span<BYTE> ResourceBytes(const wchar_t* name, const wchar_t* type) {
+    HRSRC resource = FindResourceW(nullptr, name, type);
+    if (!resource) {
+        return {};
+    }
+    return {static_cast<BYTE*>(LockResource(LoadResource(nullptr, resource))),
+            SizeofResource(nullptr, resource)};
 }
 
+// An icon's pixels follow its bitmap header, bottom row first. Empty unless it has this size and 32 bits.
+std::span<const BYTE> IconPixels(const wchar_t* name, int size) {
+    const std::span<BYTE> group = ResourceBytes(name, RT_GROUP_ICON);
+    const int id = group.empty() ? 0 : LookupIconIdFromDirectoryEx(group.data(), TRUE, size, size, 0);
+    const std::span<BYTE> image = ResourceBytes(MAKEINTRESOURCEW(id), RT_ICON);
+    const size_t length = sizeof(RGBQUAD) * size * size;
+    if (image.size() < sizeof(BITMAPINFOHEADER) + length) {
+        return {};
+    }
+    const auto& header = *reinterpret_cast<const BITMAPINFOHEADER*>(image.data());
+    return header.biWidth == size && header.biBitCount == 32 ? image.subspan(sizeof header, length)
+                                                             : std::span<BYTE>();
+}
+
+// As one strip, since making an icon of each image first would take a twentieth of the editor's start.
 ImageListHandle LoadImages(std::span<const wchar_t* const> resourceNames, int size) {
-    ImageListHandle images(
-        ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, static_cast<int>(resourceNames.size()), 0));
-    for (const wchar_t* name : resourceNames) {
-        const IconHandle icon(
-            static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_ICON, size, size, 0)));
-        // Going on after a gap would put every later image on the wrong command.
-        if (!AddCenteredIcon(images.Get(), icon)) {
+    const int count = static_cast<int>(resourceNames.size());
+    const BITMAPINFO format{{sizeof(BITMAPINFOHEADER), size * count, size, 1, 32, BI_RGB}};
+    void* bits = nullptr;
+    const BitmapHandle strip(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const size_t rowLength = sizeof(RGBQUAD) * size;
+    for (size_t index = 0; index < resourceNames.size(); ++index) {
+        const std::span<const BYTE> pixels = IconPixels(resourceNames[index], size);
+        if (!strip || pixels.empty()) {
             return {};
         }
+        for (size_t row = 0; row * rowLength < pixels.size(); ++row) {
+            std::ranges::copy(pixels.subspan(row * rowLength, rowLength),
+                              static_cast<BYTE*>(bits) + (row * count + index) * rowLength);
+        }
     }
+    ImageListHandle images(ImageList_Create(size, size, ILC_COLOR32, count, 0));
+    ImageList_Add(images.Get(), strip.Get(), nullptr);
     return images;
 }
 
 }  // namespace
-
-std::optional<int> AddCenteredIcon(HIMAGELIST images, const IconHandle& icon) {
-    ICONINFO parts{};
-    int width = 0;
-    int height = 0;
-    if (!icon || !ImageList_GetIconSize(images, &width, &height) || !GetIconInfo(icon.Get(), &parts)) {
-        return std::nullopt;
-    }
-    const BitmapHandle colors(parts.hbmColor);
-    const BitmapHandle mask(parts.hbmMask);
-    const int index = ImageList_Add(images, CenterInCell(colors.Get(), {width, height}, BLACKNESS).Get(),
-                                    CenterInCell(mask.Get(), {width, height}, WHITENESS).Get());
-    return index < 0 ? std::nullopt : std::optional(index);
-}
 
 ImageListHandle LoadSmallImages() {
     return LoadImages(kSmallResources, kSmallImageSize);

@@ -4,8 +4,6 @@
 
 #include <commctrl.h>
 
-#include <optional>
-
 #include "common/base/unique_handle.h"
 
 namespace orvelta::editor {
@@ -64,9 +62,6 @@ enum class LargeImage {
     MoveDown,
     MoveUp,
 };
-
-// Gives the new image's index. Unlike ImageList_AddIcon it does not stretch the icon, and it is quicker.
-std::optional<int> AddCenteredIcon(HIMAGELIST images, const IconHandle& icon);
 
 // Both lists have 32 bits per pixel, with alpha. The handle is empty when an image could not be loaded.
 [[nodiscard]] ImageListHandle LoadSmallImages();
