@@ -1,7 +1,10 @@
 #include "common/system/pending_file.h"
 
+#include <tuple>
+
 #include "common/base/paths.h"
 #include "common/base/text.h"
+#include "common/system/file_in_use.h"
 #include "common/system/files.h"
 
 namespace orvelta {
@@ -30,7 +33,7 @@ PendingFile::PendingFile(const std::wstring& target) : target_(GetAbsolutePath(t
 PendingFile::~PendingFile() {
     file_.Reset();
     if (!path_.empty()) {
-        DeleteFileW(path_.c_str());
+        std::ignore = RetryWhileInUse([this] { return DeleteFileW(path_.c_str()); });
     }
 }
 
@@ -48,7 +51,10 @@ bool PendingFile::Write(std::string_view bytes) {
 bool PendingFile::Commit() {
     const bool complete = file_ && FlushFileBuffers(file_.Get());
     file_.Reset();
-    if (!complete || !MoveFileExW(path_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    const auto replace = [this] {
+        return MoveFileExW(path_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING);
+    };
+    if (!complete || !RetryWhileInUse(replace)) {
         return false;
     }
     path_.clear();

@@ -4,6 +4,7 @@
 
 #include "common/store/machine_copy.h"
 #include "common/store/stored_macro.h"
+#include "common/system/file_in_use.h"
 #include "common/system/files.h"
 #include "common/system/shell.h"
 
@@ -25,8 +26,11 @@ bool EndSchedule(const std::wstring& name, JobFile job) {
 bool IsJobProtected(const std::wstring& name) {
     constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     const std::wstring path = GetJobFilePath(name);
-    return FileExists(path) &&
-           !KernelHandle(CreateFileW(path.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+    const auto openToDelete = [&] {
+        return static_cast<bool>(
+            KernelHandle(CreateFileW(path.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr)));
+    };
+    return FileExists(path) && !RetryWhileInUse(openToDelete);
 }
 
 void ForgetSchedule(const std::wstring& name) {

@@ -6,6 +6,7 @@
 #include "common/base/unique_handle.h"
 #include "common/store/machine_copy.h"
 #include "common/system/api_values.h"
+#include "common/system/file_in_use.h"
 #include "common/system/files.h"
 #include "common/system/late_function.h"
 #include "editor/document/schedule/rpc_guard.h"
@@ -41,20 +42,6 @@ std::wstring FindNewJobFile(DWORD id, const TextList& earlier) {
     std::erase_if(added, [&](const std::wstring& name) { return FindListItem(earlier, name).has_value(); });
     const std::wstring name = added.size() == 1 ? added.front() : Concat(L"At", std::to_wstring(id), L".job");
     return FindListItem(added, name) ? GetTasksFolder() + name : L"";
-}
-
-// The scheduler opens the files for a moment whenever its folder has changed, as it just has.
-DWORD MoveJobFile(const std::wstring& from, const std::wstring& to) {
-    constexpr int kAttempts = 40;
-    constexpr DWORD kPauseMilliseconds = 50;
-    for (int attempt = 1; !MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING); ++attempt) {
-        const DWORD error = GetLastError();
-        if (attempt == kAttempts || (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED)) {
-            return error;
-        }
-        Sleep(kPauseMilliseconds);
-    }
-    return ERROR_SUCCESS;
 }
 
 }  // namespace
@@ -94,9 +81,9 @@ DWORD PendingJob::Commit(const std::wstring& path) {
     if (file_.empty()) {
         return ERROR_FILE_NOT_FOUND;
     }
-    const DWORD error = MoveJobFile(file_, path);
-    committed_ = error == ERROR_SUCCESS;
-    return error;
+    committed_ =
+        RetryWhileInUse([&] { return MoveFileExW(file_.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING); });
+    return committed_ ? ERROR_SUCCESS : GetLastError();
 }
 
 }  // namespace orvelta::editor

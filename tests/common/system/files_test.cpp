@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "common/base/paths.h"
+#include "common/system/file_in_use.h"
 #include "common/system/pending_file.h"
 #include "common/system/system_paths.h"
 #include "tests/support/folders.h"
@@ -40,6 +41,21 @@ TEST_F(Files, APendingFileReplacesItsTargetOnlyOnCommit) {
     }
     EXPECT_EQ(ReadFileBytes(path_), "new");
     EXPECT_THAT(FolderEntries(ScratchFolder()), ElementsAre(L"file.txt"));
+}
+
+TEST_F(Files, OnlyAFileInUseIsTriedAgain) {
+    ASSERT_TRUE(WriteFileBytes(path_, "old"));
+    KernelHandle scanner(CreateFileW(path_.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    int attempts = 0;
+    const auto remove = [&] {
+        if (++attempts == 3) {
+            scanner.Reset();
+        }
+        return DeleteFileW(path_.c_str());
+    };
+    EXPECT_TRUE(RetryWhileInUse(remove));
+    EXPECT_FALSE(RetryWhileInUse(remove));
+    EXPECT_EQ(attempts, 4);
 }
 
 TEST_F(Files, AFileInUseIsLeftAsItWasAndTheFailureReported) {

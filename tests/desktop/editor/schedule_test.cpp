@@ -56,8 +56,8 @@ protected:
     }
 
     void ExpectEarlierSchedule() const {
-        EXPECT_THAT(FolderEntries(GetTasksFolder()), ElementsAre(L"Daily job.job"));
-        EXPECT_EQ(GetFile(job), L"earlier");
+        EXPECT_EVENTUALLY(FolderEntries(GetTasksFolder()), ElementsAre(L"Daily job.job"));
+        EXPECT_EVENTUALLY(GetFile(job), L"earlier");
         EXPECT_THAT(CopiedItems(), ElementsAre(L"Apps1 earlier"));
         EXPECT_EQ(kMacro.Read(MacroValue::Scheduled), L"Yes");
     }
@@ -66,6 +66,7 @@ protected:
     const std::wstring job = GetJobFilePath(kMacro.Name());
 };
 
+// Must come first: once started, Wine's scheduler service does not stop.
 TEST_F(EditorSchedule, WithoutTheServiceOrTheRunnerItSaysWhyAndChangesNothing) {
     SetScheduler(SERVICE_STOPPED);
     StoreEarlierSchedule();
@@ -123,7 +124,7 @@ TEST_F(EditorSchedule, IsAddedReplacedAndRemoved) {
         EXPECT_THAT(FolderEntries(GetTasksFolder()), ElementsAre(L"Daily job.job"));
         // Each job has an identifier of its own.
         EXPECT_EVENTUALLY(ReadFileBytes(job), AllOf(Optional(HasSubstr(command)), Ne(earlierJob)));
-        earlierJob = ReadFileBytes(job);
+        earlierJob = Await(L"the job file", [this] { return ReadFileBytes(job); });
         EXPECT_THAT(CopiedItems(), ElementsAre(L"Apps0 a", L"Apps1 b"));
         EXPECT_THAT(editor.Details(), Contains(L"Scheduled: Yes"));
     }
@@ -138,8 +139,13 @@ TEST_F(EditorSchedule, IsAddedReplacedAndRemoved) {
 TEST_F(EditorSchedule, AJobThatCannotBeNamedIsWithdrawn) {
     SetScheduler(SERVICE_RUNNING);
     StoreEarlierSchedule();
-    const KernelHandle lock(
-        CreateFileW(job.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    // The scheduler opens each new file of its folder for a moment.
+    KernelHandle lock;
+    ASSERT_TRUE(WaitFor([&] {
+        lock.Reset(
+            CreateFileW(job.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        return static_cast<bool>(lock);
+    }));
     const Editor editor(file);
     EXPECT_THAT(Add(OpenDialog(editor)), HasSubstr(L"Daily job.job\" could not be written."));
     ExpectEarlierSchedule();
