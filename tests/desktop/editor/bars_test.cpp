@@ -56,11 +56,13 @@ TEST(EditorBars, AStyleShowsAtOnceAndAfterARestart) {
         // In the margin before the first button.
         const POINT spot = ToolBar(editor).ToScreen({1, 25});
         std::set<COLORREF> earlierFaces;
+        Screenshot(L"main_style_Office XP", editor);
         for (const wchar_t* style : {L"Office 2003", L"Windows XP", L"Money"}) {
             const PopupMenu styles = OpenCustomizeMenu(editor, {L"Toolbar Style"});
             earlierFaces.insert(ScreenColorAt(spot));
             styles.Choose(style);
             EXPECT_EVENTUALLY(earlierFaces.contains(ScreenColorAt(spot)), testing::IsFalse());
+            Screenshot(Concat(L"main_style_", style), editor);
         }
         editor.Exit();
     }

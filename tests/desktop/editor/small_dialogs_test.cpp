@@ -69,6 +69,7 @@ TEST(OptionsDialog, OkStoresAndAppliesAndEscapeDoesNot) {
     EXPECT_TRUE(HasGridLines(editor));
     EXPECT_EQ(ReadSetting(Setting::ExplorerBar), L"False");
     EXPECT_EVENTUALLY(ScreenColorAt(inPanel), Eq(plain));
+    Screenshot(L"main_plain_side_panel", editor);
 
     toggleAll(boxes, VK_RETURN);
     EXPECT_EQ(LogonValue(L"OrveltaTray"), std::nullopt);
