@@ -103,6 +103,7 @@ TEST(EditorBars, DropDownsShareTheirEntriesWithTheMenus) {
     const PopupMenu favorites;
     EXPECT_THAT(favorites.Captions(),
                 ElementsAre(L"Add to Favorites", L"Remove from Favorites", L"-", L"R&D.ovx"));
+    Screenshot(L"menu_favorites");
     EXPECT_EQ(ReadMenu(editor, {L"Favorites"}).Captions(), favorites.Captions());
     favorites.Choose(L"R&D.ovx");
     EXPECT_EVENTUALLY(editor.Caption(), testing::EndsWith(L"R&D.ovx"));
@@ -131,6 +132,7 @@ TEST(EditorBars, TheFaceOfRunIsACommandAndItsArrowIsNot) {
 
     Press(Alt + 'F');
     const RECT run = PopupMenu().Entry(L"Run").bounds;
+    Screenshot(L"menu_file");
     ClickAt({run.right - 8, CentreOf(run).y});
     EXPECT_TRUE(StaysTrue([] { return !IsMessageShown(); }, std::chrono::milliseconds(500)));
     ClickAt(CentreOf(run));
