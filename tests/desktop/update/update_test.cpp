@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <functional>
+
 #include "common/base/paths.h"
 #include "common/net/internet.h"
 #include "common/store/settings.h"
@@ -41,6 +44,15 @@ void Publish(const wchar_t* name, const std::optional<std::string>& bytes, const
 
 void UseServer(const std::wstring& server) {
     ASSERT_TRUE(WriteSetting(Setting::UpdateServer, server));
+}
+
+// A silent server may keep the checker waiting for 20 seconds; the user must not have to.
+void ExpectEndsAtOnce(const Program& update, const std::function<void()>& end) {
+    constexpr std::chrono::seconds kAtOnce(5);
+    const auto start = std::chrono::steady_clock::now();
+    end();
+    EXPECT_EQ(update.WaitForExit(), 0u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kAtOnce);
 }
 
 void AnswerOfflineQuestion() {
@@ -240,8 +252,7 @@ TEST_F(Update, AStalledDownloadShowsProgressAndCanBeRestartedOrCancelled) {
     CheckAgain();
     awaitStall();
 
-    Button(Form(), L"Cancel").Click();
-    EXPECT_EQ(update.WaitForExit(), 0u);
+    ExpectEndsAtOnce(update, [] { Button(Form(), L"Cancel").Click(); });
     EXPECT_THAT(Downloads(), IsEmpty());
     EXPECT_FALSE(FileExists(Installed(kVersionFile)));
 }
@@ -251,8 +262,7 @@ TEST_F(Update, EscapeEndsACheckThatGetsNoAnswer) {
     const Program update = Start();
     EXPECT_EVENTUALLY(HasLabel(Form(), L"Checking..."), testing::IsTrue());
     Form().Activate();
-    Press(VK_ESCAPE);
-    EXPECT_EQ(update.WaitForExit(), 0u);
+    ExpectEndsAtOnce(update, [] { Press(VK_ESCAPE); });
 }
 
 }  // namespace
