@@ -21,12 +21,18 @@ POINT Centered(SIZE size, const RECT& area) {
     return {area.left + (SizeOf(area).cx - size.cx) / 2, area.top + (SizeOf(area).cy - size.cy) / 2};
 }
 
+// Over a window, the middle of each is taken in whole pixels on its own.
+POINT CenteredOver(SIZE size, const RECT& reference) {
+    return {reference.left + SizeOf(reference).cx / 2 - size.cx / 2,
+            reference.top + SizeOf(reference).cy / 2 - size.cy / 2};
+}
+
 POINT Preferred(SIZE size, const Surroundings& around, PlacementMode mode, int offset) {
     switch (mode) {
         case PlacementMode::CenterOfWorkArea:
             return Centered(size, around.workArea);
         case PlacementMode::CenterOfReference:
-            return Centered(size, around.reference);
+            return CenteredOver(size, around.reference);
         case PlacementMode::ReferenceCorner:
             return {around.reference.left + offset, around.reference.top - offset};
         case PlacementMode::BesideCursor:

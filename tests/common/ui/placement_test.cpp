@@ -20,6 +20,7 @@ TEST(Placement, AWindowStaysInsideTheWorkArea) {
     } cases[] = {
         {"work area", {200, 100}, {}, CenterOfWorkArea, {400, 350}},
         {"reference", {200, 100}, {100, 100, 500, 400}, CenterOfReference, {200, 200}},
+        {"odd sizes", {51, 31}, {100, 100, 200, 201}, CenterOfReference, {125, 135}},
         {"past the right edge", {200, 100}, {900, 700, 1400, 1000}, CenterOfReference, {800, 700}},
         {"right edges aligned", {200, 100}, {890, 100, 950, 200}, CenterOfReference, {750, 100}},
         {"larger than the screen", {1200, 900}, {100, 100, 500, 400}, CenterOfReference, {0, 0}},
