@@ -63,6 +63,7 @@ TEST(Reminder, EndsOnlyItsOwnAssistantAlsoWhenTheRunnerIsEnded) {
 TEST(PasswordPrompt, StaysUntilThePasswordIsExactlyRight) {
     const Program runner = Play({Password(ScramblePassword(L"Secret").value(), L"6"), Mark(L"a")});
     const Window prompt = WaitForWindow(kPromptTitle);
+    Screenshot(L"password_prompt", prompt);
 
     prompt.Close();
     for (const wchar_t* wrong : {L"secret", L"Secret ", L""}) {
