@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <mmsystem.h>
+#include <psapi.h>
 #include <shellapi.h>
 
 #include <functional>
@@ -23,6 +24,7 @@
 namespace orvelta::runner {
 namespace {
 
+using namespace std::chrono_literals;
 using namespace testing;
 
 struct FileOperation {
@@ -122,6 +124,26 @@ TEST_F(SystemCalls, AClickStaysAClickForALeftHandedUser) {
 
     EXPECT_EQ(calls.mouseEvents & (MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN),
               DWORD{MOUSEEVENTF_RIGHTDOWN});
+}
+
+// Only pages that have been written to raise it.
+SIZE_T PeakWorkingSet() {
+    PROCESS_MEMORY_COUNTERS counters{.cb = sizeof counters};
+    return GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters) ? counters.PeakWorkingSetSize
+                                                                                 : 0;
+}
+
+TEST_F(SystemCalls, FreeingMemoryFillsTheBlocksOfItsLevelAndNoneOnlyWaits) {
+    constexpr SIZE_T kLowestLevelBytes = 101 * 250'000 * sizeof(wchar_t);
+    const SIZE_T before = PeakWorkingSet();
+
+    RunSettingItem({.command = L"Free RAM", .target = L"None", .delay = L"2"}, host);
+    EXPECT_LT(PeakWorkingSet() - before, kLowestLevelBytes / 4);
+    EXPECT_THAT(host.delays, ElementsAre(2s));
+
+    RunSettingItem({.command = L"Free RAM", .target = L"Lowest (fastest)"}, host);
+    EXPECT_THAT(PeakWorkingSet() - before,
+                AllOf(Gt(kLowestLevelBytes * 9 / 10), Lt(kLowestLevelBytes * 3 / 2)));
 }
 
 TEST_F(SystemCalls, ShutdownIsAskedForWithThePrivilegeEnabled) {
