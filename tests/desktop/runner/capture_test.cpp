@@ -1,6 +1,9 @@
 // The items that deal in pictures: captures and the wallpaper.
 
+#include <windows.h>
+
 #include <gmock/gmock.h>
+#include <shlobj.h>
 
 #include "common/system/bitmaps.h"
 #include "common/system/files.h"
@@ -122,22 +125,40 @@ TEST_F(CaptureItem, ThatFailsIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(ReadFileBytes(old), "older");
 }
 
+MacroItem Wallpaper(const std::wstring& path, const wchar_t* position) {
+    return {.module = L"Command", .command = L"Wallpaper", .target = path, .window = position};
+}
+
+std::wstring DesktopValue(const wchar_t* name) {
+    return ReadRegString(HKEY_CURRENT_USER, LR"(Control Panel\Desktop)", name);
+}
+
 TEST(WallpaperItem, SetsThePictureAndItsPositionUnlessThePictureIsUnreadable) {
-    const auto wallpaper = [](const std::wstring& path, const wchar_t* position) {
-        return MacroItem{.module = L"Command", .command = L"Wallpaper", .target = path, .window = position};
-    };
-    const auto value = [](const wchar_t* name) {
-        return ReadRegString(HKEY_CURRENT_USER, LR"(Control Panel\Desktop)", name);
-    };
     ASSERT_TRUE(SaveBitmapFile(MakeBitmap(40, 30).Get(), ScratchPath(L"tile.bmp")));
 
-    PlayToEnd({wallpaper(ScratchPath(L"tile.bmp"), L"Tile"),
-               wallpaper(WriteScratchFile(L"bad.jpg", "no"), L"Stretch")});
+    PlayToEnd({Wallpaper(ScratchPath(L"tile.bmp"), L"Tile"),
+               Wallpaper(WriteScratchFile(L"bad.jpg", "no"), L"Stretch")});
 
-    EXPECT_EQ(value(L"Wallpaper"), GetWindowsDir() + L"OV Wallpaper.bmp");
-    EXPECT_THAT(ReadImageSize(value(L"Wallpaper")), IsPicture(ImageType::Bmp, 40, 30));
-    EXPECT_EQ(value(L"WallpaperStyle"), L"0");
-    EXPECT_EQ(value(L"TileWallpaper"), L"1");
+    EXPECT_EQ(DesktopValue(L"Wallpaper"), GetWindowsDir() + L"OV Wallpaper.bmp");
+    EXPECT_THAT(ReadImageSize(DesktopValue(L"Wallpaper")), IsPicture(ImageType::Bmp, 40, 30));
+    EXPECT_EQ(DesktopValue(L"WallpaperStyle"), L"0");
+    EXPECT_EQ(DesktopValue(L"TileWallpaper"), L"1");
+}
+
+TEST(WallpaperItem, GoesToTheLocalApplicationDataWhereTheWindowsFolderRefusesIt) {
+    // A folder of the file's name stands in for a Windows folder that the user may not write to.
+    const std::wstring refused = GetWindowsDir() + L"OV Wallpaper.bmp";
+    DeleteFileW(refused.c_str());
+    ASSERT_TRUE(CreateDirectoryW(refused.c_str(), nullptr));
+    ASSERT_TRUE(SaveBitmapFile(MakeBitmap(30, 20).Get(), ScratchPath(L"center.bmp")));
+
+    PlayToEnd({Wallpaper(ScratchPath(L"center.bmp"), L"Center")});
+    RemoveDirectoryW(refused.c_str());
+
+    const std::wstring kept = GetSpecialFolder(CSIDL_LOCAL_APPDATA) + L"\\OV Wallpaper.bmp";
+    EXPECT_EQ(DesktopValue(L"Wallpaper"), kept);
+    EXPECT_THAT(ReadImageSize(kept), IsPicture(ImageType::Bmp, 30, 20));
+    EXPECT_EQ(DesktopValue(L"TileWallpaper"), L"0");
 }
 
 }  // namespace
