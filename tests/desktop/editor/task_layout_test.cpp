@@ -1,3 +1,4 @@
+#include "common/store/ftp_profile.h"
 #include "common/ui/fonts.h"
 #include "tests/desktop/editor/task_editing.h"
 
@@ -67,6 +68,7 @@ class TaskLayout : public TaskEditing {
 protected:
     void ExpectReadableAndInOrder(const std::wstring& view) {
         SCOPED_TRACE(ToUtf8(view));
+        Photograph(L"layout-" + ReplaceAll(view, L":", L""));
         EXPECT_THAT(ClippedCaptions(dialog), testing::IsEmpty());
         const std::vector<Window> stops = TabStops(dialog);
         EXPECT_EQ(PlainCaption(stops.back().Caption()), L"Help");
@@ -94,7 +96,7 @@ TEST_F(TaskLayout, CaptionsFitAndTabFollowsTheSteps) {
         ExpectReadableAndInOrder(caption);
         for (const std::wstring& option : options) {
             Click(option);
-            ExpectReadableAndInOrder(option);
+            ExpectReadableAndInOrder(Concat(caption, L"-", option));
         }
         ClickToClose(L"Cancel");
     }
@@ -112,8 +114,56 @@ TEST_F(TaskLayout, SoItIsWithEveryPanelOfOperationsAndSettings) {
         OpenToAdd(caption);
         for (const std::wstring& entry : entries) {
             Choices(L"1.").Choose(entry);
-            ExpectReadableAndInOrder(entry);
+            ExpectReadableAndInOrder(Concat(caption, L"-", entry));
         }
+        ClickToClose(L"Cancel");
+    }
+}
+
+// Edit mode moves and swaps controls: lists get shorter, text boxes and other buttons appear.
+TEST_F(TaskLayout, SoItIsWhenAnItemOfEachKindIsEdited) {
+    ASSERT_TRUE(WriteFtpProfile({.name = L"Site"}));
+    const std::wstring picture = SourceFile(L"tests/common/system/pictures/baseline.jpg");
+    const std::pair<const wchar_t*, std::wstring> items[] = {
+        {L"Start application or file", L"Start|C:\\a.exe||C:\\|Normal|00:00:00|No|-"},
+        {L"Main application", L"Main|C:\\a.exe||C:\\|Normal|00:00:00|Main|-"},
+        {L"Start DOS application", L"DOS|a.exe||-|Normal|00:00:00|-|-"},
+        {L"Watch", L"Watch|a.exe|If it ends...|C:\\b.ovx|Show Balloon|00:00:05|No|-"},
+        {L"Watch", L"Watch|C:\\In|Content changes...|C:\\b.ovx|-|00:00:00|Yes|-"},
+        {L"End application", L"End|a.exe|End Application|-|-|00:00:00|-|-"},
+        {L"Unload application", L"Unload|Title|Quit|-|-|00:00:00|-|-"},
+        {L"Activate window", L"Active|Title|Active Window|All title|-|00:00:00|-|-"},
+        {L"Activate window", L"Active|Tit|Active Window|Part of title|-|00:00:00|-|-"},
+        {L"Stop or start service", L"Service|Spooler|Stop|-|-|00:00:00|-|-"},
+        {L"Keystroke", L"Keystroke|Shortkey|Ctrl+s|^s|Ctrl|00:00:00|-|s"},
+        {L"Keystroke", L"Keystroke|Special key|ENTER|{ENTER}|-|00:00:00|-|-"},
+        {L"Keystroke", L"Keystroke|Text|abc|abc|-|00:00:00|-|-"},
+        {L"Mouse action", L"Mouse Event|Mouse Action|Double click|1, 2|1|00:00:00|2|-"},
+        {L"Explorer", L"Explorer|C:\\a.txt|Copy File|C:\\b\\|-|00:00:00|-|No"},
+        {L"Explorer", L"Explorer|*.tmp|Delete File|Recycle Bin|-|00:00:00|-|-"},
+        {L"Explorer", L"Explorer|C:\\a.txt|Rename File|C:\\b.txt|-|00:00:00|-|-"},
+        {L"Explorer", L"Explorer|C:\\Work|Explore|C:\\Work|Normal|00:00:00|-|-"},
+        {L"Explorer", L"Explorer|Reports|New Folder|C:\\Work|-|00:00:00|-|-"},
+        {L"Explorer", L"Explorer|C:\\a.zip|FTP - Upload|a.zip|Progress|00:00:00|Wait|Site"},
+        {L"More settings", L"Command|Alert|Reminder|Text|-|00:00:00|-|-"},
+        {L"More settings", Concat(L"Command|Change wallpaper|Wallpaper|", picture, L"|Center|00:00:00|-|-")},
+        {L"More settings", L"Cycle|Cycle wallpapers|Sort|C:\\P|Auto|00:05:00|Yes|No Balloon"},
+        {L"More settings", L"Command|Delay (hr:min:sec)|Delay|-|-|00:00:09|-|-"},
+        {L"More settings", L"Command|CD Drive|Eject|D:|-|00:00:00|-|-"},
+        {L"More settings", L"Command|Free RAM|Free RAM|Low (fast)|-|00:00:00|-|-"},
+        {L"More settings", L"Command|Minimize all windows|Minimize|All windows|-|00:00:00|-|-"},
+        {L"More settings", L"Command|Screen capture|Screen|C:\\a.jpg|85|00:00:00|-|Make Unique"},
+        {L"More settings", L"Command|Shutdown|Default|-|-|00:00:00|-|-"},
+    };
+    std::vector<MacroItem> stored;
+    for (const auto& [caption, line] : items) {
+        stored.push_back(ItemOf(line));
+    }
+    Start(stored);
+    for (size_t row = 0; row < stored.size(); ++row) {
+        const wchar_t* caption = items[row].first;
+        OpenToEdit(row, caption);
+        ExpectReadableAndInOrder(Concat(caption, L"-edit-", std::to_wstring(row + 1)));
         ClickToClose(L"Cancel");
     }
 }
