@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "tests/desktop/runner/macros.h"
 
 namespace orvelta::test {
@@ -8,10 +10,13 @@ namespace {
 struct TaskProgram {
     const wchar_t* file;
     const wchar_t* title;
+    // It falls back on the machine-wide copy of the item.
+    bool readsMachineCopy = false;
 };
 
 constexpr TaskProgram kPrograms[] = {{LR"(Common\watch.exe)", L"ovsentry"},
-                                     {LR"(Common\ovrotate.exe)", L"ovrotate"}};
+                                     {LR"(Common\ovrotate.exe)", L"ovrotate"},
+                                     {LR"(Common\ovxfer.exe)", L"Orvelta FTP", true}};
 
 TEST(TaskStart, SaysWhyThereIsNothingToDoAndEnds) {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
@@ -22,8 +27,8 @@ TEST(TaskStart, SaysWhyThereIsNothingToDoAndEnds) {
     };
     StoreMacro({Mark(L"a")});
     StoreMacro({Mark(L"a"), Mark(L"b")}, {}, Hive::Machine);
-    for (const auto& [file, title] : kPrograms) {
-        for (const auto& [argument, message] : cases) {
+    for (const auto& [file, title, readsMachineCopy] : kPrograms) {
+        for (const auto& [argument, message] : std::span(cases).first(readsMachineCopy ? 2 : 3)) {
             const Program program(Installed(file), argument);
             const MessageDialog box;
             EXPECT_EQ(box.Title(), title);

@@ -60,6 +60,7 @@ TEST_F(TrayLauncher, RunsFavoritesAndRecentMacrosFromItsMenu) {
                             L"Orvelta Settings...", L"Check for Update", L"Help", L"-", L"Exit"));
     EXPECT_EQ(menu.Entry(L"Archive.ovx").shortcut, L"Shift+F3");
     const PopupMenu recent = menu.Open(L"Recent Macros");
+    Screenshot(L"tray menu");
     EXPECT_THAT(recent.Captions(), ElementsAre(L"Q&A.ovx", L"Archive.ovx"));
     recent.Choose(L"Q&A.ovx");
     EXPECT_EVENTUALLY(Marks(), ElementsAre(L"Q&A"));
