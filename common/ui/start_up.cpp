@@ -10,6 +10,7 @@
 #include "common/base/program_call.h"
 #include "common/system/files.h"
 #include "common/system/installation.h"
+#include "common/system/late_function.h"
 #include "common/system/processes.h"
 #include "common/ui/message_box.h"
 
@@ -62,9 +63,12 @@ bool WriteManifest(std::string_view description) {
     return false;
 }
 
+// Not an import: loading the library costs a program that may never show such a control, like the runner
+// without its progress window, a noticeable part of its start.
 bool InitControlClasses() {
+    const auto init = LateFunction<decltype(InitCommonControlsEx)>(L"comctl32.dll", "InitCommonControlsEx");
     const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_USEREX_CLASSES | ICC_WIN95_CLASSES};
-    return InitCommonControlsEx(&classes);
+    return init && init(&classes);
 }
 
 }  // namespace orvelta::ui
