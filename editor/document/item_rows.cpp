@@ -15,6 +15,16 @@ bool IsSameApartFromTick(MacroItem stored, const MacroItem& shown) {
     return stored == shown;
 }
 
+// The fields, without the id and the tick.
+std::wstring ContentOf(const MacroItem& item) {
+    std::wstring content;
+    for (const std::wstring* field : {&item.module, &item.file, &item.command, &item.target, &item.window,
+                                      &item.delay, &item.wait, &item.overwrite}) {
+        content.append(*field).push_back(L'\0');
+    }
+    return content;
+}
+
 }  // namespace
 
 void ItemRows::Load(const std::wstring& macroName) {
@@ -80,28 +90,70 @@ void ItemRows::SaveMovedItems() const {
     std::ignore = StoredMacro(macroName_).ReplaceItems(ArrangeStoredItems(), 1);
 }
 
+// Where each of the store's items stands in ours: by its id while that still names the item that we show,
+// else by what it holds, since another window that saved its moves has given the ids to other items. An item
+// edited there keeps its id's place. Whatever is left comes last.
+std::vector<size_t> ItemRows::PlacesOf(const std::vector<MacroItem>& stored) const {
+    std::unordered_map<std::wstring_view, size_t> byId;
+    std::unordered_multimap<std::wstring, size_t> byContent;
+    for (size_t place = 0; place < items_.size(); ++place) {
+        byId.emplace(items_[place].id, place);
+        byContent.emplace(ContentOf(items_[place]), place);
+    }
+    std::vector<size_t> places(stored.size(), items_.size());
+    std::vector<bool> taken(items_.size(), false);
+    const auto take = [&](size_t item, size_t place) {
+        places[item] = place;
+        taken[place] = true;
+    };
+    for (size_t item = 0; item < stored.size(); ++item) {
+        if (const auto found = byId.find(stored[item].id);
+            found != byId.end() && IsSameApartFromTick(stored[item], items_[found->second])) {
+            take(item, found->second);
+        }
+    }
+    for (size_t item = 0; item < stored.size(); ++item) {
+        if (places[item] != items_.size()) {
+            continue;
+        }
+        const auto [first, last] = byContent.equal_range(ContentOf(stored[item]));
+        if (const auto free =
+                std::find_if(first, last, [&](const auto& entry) { return !taken[entry.second]; });
+            free != last) {
+            take(item, free->second);
+        }
+    }
+    for (size_t item = 0; item < stored.size(); ++item) {
+        if (const auto found = byId.find(stored[item].id);
+            places[item] == items_.size() && found != byId.end() && !taken[found->second]) {
+            take(item, found->second);
+        }
+    }
+    return places;
+}
+
 // The store's items in our order and with our ticks. Another editor window may have changed the macro since
 // it was loaded: what it added comes last, what it removed stays removed, and an id that it gave to another
 // item does not pass our tick on to that one.
 std::vector<MacroItem> ItemRows::ArrangeStoredItems() const {
-    std::unordered_map<std::wstring_view, size_t> places;
-    for (const MacroItem& item : items_) {
-        places.emplace(item.id, places.size());
-    }
-    const auto placeOf = [&](const MacroItem& item) {
-        const auto found = places.find(item.id);
-        return found == places.end() ? items_.size() : found->second;
-    };
-
     std::vector<MacroItem> stored = StoredMacro(macroName_).ReadItems();
-    for (MacroItem& item : stored) {
-        if (const size_t place = placeOf(item);
-            place < items_.size() && IsSameApartFromTick(item, items_[place])) {
-            item.skip = items_[place].skip;
+    const std::vector<size_t> places = PlacesOf(stored);
+    std::vector<size_t> order(stored.size());
+    for (size_t item = 0; item < stored.size(); ++item) {
+        order[item] = item;
+        const size_t place = places[item];
+        if (place < items_.size() && stored[item].id == items_[place].id &&
+            IsSameApartFromTick(stored[item], items_[place])) {
+            stored[item].skip = items_[place].skip;
         }
     }
-    std::ranges::stable_sort(stored, {}, placeOf);
-    return stored;
+    std::ranges::stable_sort(order, {}, [&](size_t item) { return places[item]; });
+    std::vector<MacroItem> arranged;
+    arranged.reserve(stored.size());
+    for (const size_t item : order) {
+        arranged.push_back(std::move(stored[item]));
+    }
+    return arranged;
 }
 
 }  // namespace orvelta::editor

@@ -51,6 +51,7 @@ private:
         bool moved = false;
     };
 
+    std::vector<size_t> PlacesOf(const std::vector<MacroItem>& stored) const;
     std::vector<MacroItem> ArrangeStoredItems() const;
 
     std::wstring macroName_;

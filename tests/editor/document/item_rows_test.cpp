@@ -72,6 +72,24 @@ TEST_F(ItemRowsTest, SavingRespectsWhatAnotherWindowHasDone) {
     EXPECT_FALSE(macro.Exists());
 }
 
+// Saving moves there gives the ids to other items. Ours follow our order all the same, and an item that was
+// edited there keeps its place.
+TEST_F(ItemRowsTest, SavedMovesKeepTheirOrderWhenAnotherWindowHasRenumberedOrEdited) {
+    rows.Move(2, Direction::Up);
+    std::vector<MacroItem> reordered = macro.ReadItems();
+    std::ranges::reverse(reordered);
+    ASSERT_TRUE(macro.ReplaceItems(reordered, 1));
+    rows.SaveMovedItems();
+    EXPECT_THAT(StoredItems(L"M"), ElementsAre(L"Apps1 a", L"Apps2 hidden Skip", L"Apps3 c", L"Apps4 b"));
+
+    rows.Load(L"M");
+    rows.Move(0, Direction::Down);
+    ASSERT_TRUE(macro.OverwriteItem({.id = L"Apps1", .module = L"End", .file = L"edited"}));
+    rows.SaveMovedItems();
+    EXPECT_THAT(StoredItems(L"M"),
+                ElementsAre(L"Apps1 c", L"Apps2 hidden Skip", L"Apps3 edited", L"Apps4 b"));
+}
+
 TEST_F(ItemRowsTest, ATickNeverReachesTheItemThatTookOverItsId) {
     std::vector<MacroItem> reordered = macro.ReadItems();
     reordered.back().skip = true;
