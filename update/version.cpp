@@ -9,6 +9,8 @@ namespace orvelta::update {
 namespace {
 
 constexpr size_t kFewestDigits = 3;
+// The offer shows the version on one line, which must fit on the screen with the box's buttons.
+constexpr size_t kMostDigits = 32;
 
 // Sorts as the number does, however many digits it has.
 std::pair<size_t, std::wstring_view> NumericOrder(std::wstring_view digits) {
@@ -20,7 +22,7 @@ std::pair<size_t, std::wstring_view> NumericOrder(std::wstring_view digits) {
 
 std::optional<std::wstring> ParseVersion(std::wstring_view text) {
     std::wstring digits = Trim(text, L" \t\r\n\v\f");
-    if (digits.size() < kFewestDigits || !IsAllDigits(digits)) {
+    if (digits.size() < kFewestDigits || digits.size() > kMostDigits || !IsAllDigits(digits)) {
         return std::nullopt;
     }
     return digits;

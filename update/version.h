@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-// A version is three or more digits: "315" is 3.1.5.
+// A version is three to 32 digits: "315" is 3.1.5.
 namespace orvelta::update {
 
 // The digits without the white space around them; empty for any other text.

@@ -10,12 +10,16 @@ namespace {
 
 using namespace std::string_view_literals;
 
-TEST(Version, IsThreeOrMoreDigitsWithinWhiteSpace) {
+TEST(Version, IsThreeToThirtyTwoDigitsWithinWhiteSpace) {
     EXPECT_EQ(ParseVersion(L"316"), L"316");
     EXPECT_EQ(ParseVersion(L" \t1000\r\n"), L"1000");
+    const std::wstring longest(32, L'9');
+    EXPECT_EQ(ParseVersion(longest), longest);
     for (const wchar_t* text : {L"", L"31", L"31\r\n", L"3.1.6", L"-316", L"316 317", L"<p>404</p>"}) {
         EXPECT_EQ(ParseVersion(text), std::nullopt) << text;
     }
+    // Its offer would be wider than the screen, and its buttons out of reach.
+    EXPECT_EQ(ParseVersion(longest + L'9'), std::nullopt);
 }
 
 TEST(Version, ComparesAsANumber) {
