@@ -23,7 +23,8 @@ void ShowFailure(const std::wstring& text, const wchar_t* title) {
     ShowPlainBox(text, title, MB_ICONERROR | MB_SETFOREGROUND | MB_TOPMOST);
 }
 
-std::optional<Task> LoadTask(std::wstring_view commandLine, const wchar_t* title, Search search) {
+std::optional<Task> LoadTask(std::wstring_view commandLine, const wchar_t* title, ItemTest serves,
+                             Search search) {
     const std::wstring line = Trim(commandLine);
     if (line.empty()) {
         return std::nullopt;
@@ -38,10 +39,12 @@ std::optional<Task> LoadTask(std::wstring_view commandLine, const wchar_t* title
     if (!task && search == Search::UserStoreThenMachineCopy) {
         task = FindTask(*argument, Hive::Machine);
     }
-    if (!task) {
-        ShowFailure(Concat(L"The item ", Quoted(argument->itemId), L" of ",
-                           Quoted(MacroCaption(argument->macro)), L" was not found."),
-                    title);
+    if (!task || !serves(task->item)) {
+        ShowFailure(
+            Concat(L"The item ", Quoted(argument->itemId), L" of ", Quoted(MacroCaption(argument->macro)),
+                   task ? L" is of another kind." : L" was not found."),
+            title);
+        return std::nullopt;
     }
     return task;
 }

@@ -19,13 +19,16 @@ struct Task {
 
 enum class Search { UserStore, UserStoreThenMachineCopy };
 
+// Whether the program carries out this item. An item of another kind holds fields that mean something else.
+using ItemTest = bool (*)(const MacroItem& item);
+
 // What a task program returns when it has no task.
 inline constexpr int kNoTaskExitCode = 1;
 
 // Empty when the program must end. The user has then been told why, in a box with this title, unless the
 // command line was empty.
 [[nodiscard]] std::optional<Task> LoadTask(std::wstring_view commandLine, const wchar_t* title,
-                                           Search search = Search::UserStore);
+                                           ItemTest serves, Search search = Search::UserStore);
 
 // The box of a program that shows no window. It stays in front of whatever the macro opens next.
 void ShowFailure(const std::wstring& text, const wchar_t* title);

@@ -25,6 +25,11 @@ int PositiveOr(const std::wstring& number, const std::wstring& fallback) {
 
 }  // namespace
 
+bool IsTransferItem(const MacroItem& item) {
+    return item.Kind() == TaskKind::Explorer &&
+           (item.command == keyword::kFtpUpload || item.command == keyword::kFtpDownload);
+}
+
 FtpDisplay ReadDisplay(const task::Task& task) {
     if (task.hive != Hive::User) {
         return {};

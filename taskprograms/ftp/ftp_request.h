@@ -16,6 +16,9 @@ struct FtpDisplay {
     bool alert = false;
 };
 
+// An Explorer item that uploads or downloads.
+bool IsTransferItem(const MacroItem& item);
+
 // An item of the machine-wide copy shows nothing: it runs where nobody may be there to close a box.
 FtpDisplay ReadDisplay(const task::Task& task);
 

@@ -8,8 +8,8 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t* commandLine, int) {
     using namespace orvelta;
-    std::optional<task::Task> item =
-        task::LoadTask(commandLine, ftp::kProgramTitle, task::Search::UserStoreThenMachineCopy);
+    std::optional<task::Task> item = task::LoadTask(commandLine, ftp::kProgramTitle, ftp::IsTransferItem,
+                                                    task::Search::UserStoreThenMachineCopy);
     if (!item) {
         return task::kNoTaskExitCode;
     }

@@ -5,7 +5,8 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t* commandLine, int) {
     using namespace orvelta;
-    const std::optional<task::Task> task = task::LoadTask(commandLine, wallpaper::kTitle);
+    const std::optional<task::Task> task = task::LoadTask(
+        commandLine, wallpaper::kTitle, [](const MacroItem& item) { return item.Kind() == TaskKind::Cycle; });
     if (!task) {
         return task::kNoTaskExitCode;
     }

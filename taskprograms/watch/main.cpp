@@ -5,7 +5,8 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t* commandLine, int) {
     using namespace orvelta;
-    const std::optional<task::Task> task = task::LoadTask(commandLine, watch::kTitle);
+    const std::optional<task::Task> task = task::LoadTask(
+        commandLine, watch::kTitle, [](const MacroItem& item) { return item.Kind() == TaskKind::Watch; });
     if (!task) {
         return task::kNoTaskExitCode;
     }

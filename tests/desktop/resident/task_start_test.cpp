@@ -22,13 +22,15 @@ TEST(TaskStart, SaysWhyThereIsNothingToDoAndEnds) {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
         {L"/Daily jobs", LR"(The argument "/Daily jobs" does not name a macro and one of its items.)"},
         {L"/Daily jobs-sep-Apps7", LR"(The item "Apps7" of "Daily jobs.ovx" was not found.)"},
+        // Its fields mean something else to each of these programs.
+        {L"/Daily jobs-sep-Apps1", LR"(The item "Apps1" of "Daily jobs.ovx" is of another kind.)"},
         // Only the machine-wide copy holds this one.
         {L"/Daily jobs-sep-Apps2", LR"(The item "Apps2" of "Daily jobs.ovx" was not found.)"},
     };
     StoreMacro({Mark(L"a")});
     StoreMacro({Mark(L"a"), Mark(L"b")}, {}, Hive::Machine);
     for (const auto& [file, title, readsMachineCopy] : kPrograms) {
-        for (const auto& [argument, message] : std::span(cases).first(readsMachineCopy ? 2 : 3)) {
+        for (const auto& [argument, message] : std::span(cases).first(readsMachineCopy ? 3 : 4)) {
             const Program program(Installed(file), argument);
             const MessageDialog box;
             EXPECT_EQ(box.Title(), title);
