@@ -187,6 +187,14 @@ std::optional<MacroItem> StoredMacro::ReadItem(const std::wstring& id) const {
     return item;
 }
 
+bool StoredMacro::HoldsItem(const MacroItem& item) const {
+    std::optional<MacroItem> stored = ReadItem(item.id);
+    if (stored) {
+        stored->skip = item.skip;
+    }
+    return stored == item;
+}
+
 bool StoredMacro::AddItem(const MacroItem& item) const {
     return AppendItems({&item, 1}, 0);
 }

@@ -73,6 +73,10 @@ public:
     // As AddItem, but leaves the counter one past the last item, also when there is none.
     [[nodiscard]] bool AddItems(std::span<const MacroItem> items) const;
 
+    // Whether the item is stored under its id with these fields, whatever its skip mark. Another editor
+    // window may have removed it since it was read, or given its id to another item by saving moves.
+    [[nodiscard]] bool HoldsItem(const MacroItem& item) const;
+
     // Replaces the fields of the item with this id, except its skip mark. A failure keeps the old ones.
     [[nodiscard]] bool OverwriteItem(const MacroItem& item) const;
 

@@ -41,9 +41,7 @@ void ItemRows::Load(const std::wstring& macroName) {
 }
 
 bool ItemRows::IsStoredAsShown(size_t row) const {
-    const MacroItem& shown = ItemAt(row);
-    const std::optional<MacroItem> stored = StoredMacro(macroName_).ReadItem(shown.id);
-    return stored && IsSameApartFromTick(*stored, shown);
+    return StoredMacro(macroName_).HoldsItem(ItemAt(row));
 }
 
 void ItemRows::ToggleCheck(size_t row) {

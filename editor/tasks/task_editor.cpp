@@ -56,9 +56,17 @@ void TaskEditor::SaveEditedItem() {
     if (!request_.edited || !Accepts()) {
         return;
     }
+    const StoredMacro macro(request_.host.MacroName());
+    // Overwriting by id alone would put the inputs in place of whatever item now has that id.
+    if (!macro.HoldsItem(*request_.edited)) {
+        request_.host.LoadListApps();
+        ui::ShowInformation(
+            L"This item was changed in another window and could not be saved. Please, select it again!");
+        return;
+    }
     MacroItem item = Item();
     item.id = request_.edited->id;
-    if (Publish(StoredMacro(request_.host.MacroName()).OverwriteItem(item))) {
+    if (Publish(macro.OverwriteItem(item))) {
         Close();
     }
 }

@@ -43,6 +43,30 @@ TEST_F(Template, EnterSavesInPlaceAndKeepsTheSkipMark) {
     EXPECT_THAT(Stored(), ElementsAre(L"Apps1=DOS|a.exe|/new|-|Show|00:01:30|-|-|Skip", HasSubstr(L"last")));
 }
 
+// Another editor window on the same macro removes the edited item, or gives its id to another by saving
+// moves.
+TEST_F(Template, SaveTakesNothingAfterAnotherWindowHasChangedTheItem) {
+    const std::vector<MacroItem> items{ItemOf(L"DOS|a.exe||-|Show|00:00:00|-|-"), EndItem(L"b")};
+    const std::function<bool(const StoredMacro&)> changes[] = {
+        [](const StoredMacro& macro) { return macro.RemoveItem(L"Apps1"); },
+        [&](const StoredMacro& macro) {
+            return macro.ReplaceItems(std::vector{items[1], items[0]}, 1);
+        },
+    };
+    for (const auto& change : changes) {
+        Start(items);
+        OpenToEdit(0, L"Start DOS application");
+        ASSERT_TRUE(change(StoredMacro(L"Daily")));
+        const TextList changed = Stored();
+        Box(L"2.").SetText(L"/new");
+        Click(L"Save");
+        EXPECT_THAT(AnswerMessage(), HasSubstr(L"changed in another window"));
+        EXPECT_EQ(Stored(), changed);
+        EXPECT_EQ(Box(L"2.").Text(), L"/new");
+        ClickToClose(L"Cancel");
+    }
+}
+
 TEST_F(Template, ARefusedWriteIsToldAndTheInputsStay) {
     MakeVolatileMacroKey(L"Daily");
     OpenToAdd(L"Start DOS application");
