@@ -13,7 +13,7 @@ class efrmKey : public FieldsEditor<KeystrokeFields> {
 public:
     explicit efrmKey(const EditorRequest& request)
         : FieldsEditor(request, L"Keystroke", L"PICTURE_KEYSTROKE", ui::HelpTopic::Keystroke) {
-        txSendKey.SetMaxLength(1);
+        txSendKey.SetMaxLength(2);
         ShowPanel();
     }
 
@@ -52,6 +52,7 @@ private:
     }
 
     void OnCharacterTyped() {
+        txSendKey.CorrectText(ShortkeyCharacter(txSendKey.Text()));
         if (!txSendKey.IsEmpty()) {
             ComboSend2.Select(kNoKey);
         }

@@ -41,6 +41,17 @@ TextList SpecialKeyNames() {
     return names;
 }
 
+std::wstring ShortkeyCharacter(std::wstring_view typed) {
+    const auto isIn = [](wchar_t unit, wchar_t first, wchar_t last) { return unit >= first && unit <= last; };
+    if (typed.empty() || isIn(typed[0], 0xDC00, 0xDFFF)) {
+        return L"";
+    }
+    if (!isIn(typed[0], 0xD800, 0xDBFF)) {
+        return std::wstring(typed.substr(0, 1));
+    }
+    return typed.size() > 1 && isIn(typed[1], 0xDC00, 0xDFFF) ? std::wstring(typed.substr(0, 2)) : L"";
+}
+
 // The stored keystroke text is not read: it is built again from the readable fields.
 KeystrokeFields KeystrokeFields::FromItem(const MacroItem& item) {
     if (item.file == keyword::kText) {

@@ -12,6 +12,10 @@ TextList ModifierNames();
 // kNoKey comes first.
 TextList SpecialKeyNames();
 
+// The first whole character of what is typed into the Shortkey's box, which holds two units so that a
+// surrogate pair fits. Half a pair is no character.
+std::wstring ShortkeyCharacter(std::wstring_view typed);
+
 // Only the fields of the chosen kind go into the item, so its row and the keys it sends always agree.
 struct KeystrokeFields {
     enum class Kind { Shortkey, SpecialKey, Text };

@@ -149,6 +149,13 @@ TEST_F(KeystrokeEditor, SendsWhatItsControlsShow) {
     EXPECT_EQ(StoredMacro(L"Daily").ReadItems().at(0).target, L"^%+{+}");
 }
 
+TEST_F(KeystrokeEditor, APastedCharacterBeyondTheBasicPlaneIsStoredWhole) {
+    OpenToAdd(L"Keystroke");
+    Box(L"2.").SetText(L"\xD83D\xDE00");
+    ClickToClose(L"Add and Close");
+    EXPECT_EQ(StoredMacro(L"Daily").ReadItems().at(0).target, L"^\xD83D\xDE00");
+}
+
 class MouseEditor : public TaskEditing {
 protected:
     // A window for the recorded clicks to fall on.

@@ -64,6 +64,17 @@ TEST(TaskFields, Keystrokes) {
     }
 }
 
+// The box holds two units, so that a character beyond the basic plane fits whole.
+TEST(TaskFields, AShortkeyTakesTheFirstWholeCharacterTyped) {
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"", L""},       {L"x", L"x"},      {L"xy", L"x"},      {L"\xD83D\xDE00", L"\xD83D\xDE00"},
+        {L"\xD83D", L""}, {L"\xDE00x", L""}, {L"x\xD83D", L"x"},
+    };
+    for (const auto& [typed, kept] : cases) {
+        EXPECT_EQ(ShortkeyCharacter(typed), kept) << test::ToUtf8(typed);
+    }
+}
+
 TEST(TaskFields, MouseActions) {
     using enum MouseFields::Click;
     for (const auto& [click, word] :
