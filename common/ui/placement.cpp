@@ -43,6 +43,13 @@ POINT Preferred(SIZE size, const Surroundings& around, PlacementMode mode, int o
             around.cursor.y - size.cy / 2};
 }
 
+// That of the screen which shows the most of the rectangle, or which is nearest to it.
+RECT WorkAreaAround(const RECT& rect) {
+    MONITORINFO info{.cbSize = sizeof(info)};
+    return GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &info) ? info.rcWork
+                                                                                    : GetWorkArea();
+}
+
 void MoveTo(HWND window, POINT position) {
     SetWindowPos(window, nullptr, position.x, position.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -73,7 +80,12 @@ void PlaceWindow(HWND window, HWND reference, PlacementMode mode, int offset) {
 void CenterForm(HWND form, HWND reference) {
     // A hidden or minimised window has no place that means anything to the user.
     const bool usable = reference && IsWindowVisible(reference) && !IsIconic(reference);
-    const POINT position = Centered(SizeOf(RectOf(form)), RectOf(usable ? reference : GetDesktopWindow()));
+    const SIZE size = SizeOf(RectOf(form));
+    POINT position = Centered(size, RectOf(usable ? reference : GetDesktopWindow()));
+    // An owner dragged partly off the screen must not take the form's inputs and buttons along.
+    const RECT area = WorkAreaAround({position.x, position.y, position.x + size.cx, position.y + size.cy});
+    position.x = std::min(position.x, area.right - size.cx);
+    position.y = std::min(position.y, area.bottom - size.cy);
     MoveTo(form, {std::max(position.x, 0L), std::max(position.y, 0L)});
 }
 

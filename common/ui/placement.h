@@ -19,7 +19,8 @@ POINT ComputeWindowPosition(SIZE size, const Surroundings& surroundings, Placeme
 // Moves the window there. Without a reference window the reference rectangle is all zeros.
 void PlaceWindow(HWND window, HWND reference, PlacementMode mode, int offset = 0);
 
-// Centres the form over the reference, or without one on the screen, but never left of or above the screen.
+// Centres the form over the reference, or without one on the screen, but never left of or above the screen,
+// nor past the right or bottom edge of the work area.
 void CenterForm(HWND form, HWND reference);
 
 }  // namespace orvelta::ui

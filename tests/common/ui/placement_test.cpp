@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/system/desktop.h"
 #include "common/ui/form.h"
 #include "common/ui/layout.h"
 #include "common/ui/panels.h"
@@ -45,6 +46,15 @@ TEST(Placement, ADialogIsCentredOverItsOwnerButNeverOffTheScreen) {
     const Bounds placed = SizableForm(owner.Handle()).GetBounds();
     EXPECT_EQ(placed.left, 0);
     EXPECT_EQ(placed.top, 3300);
+
+    // An owner dragged mostly past the work area's corner would take the dialog's buttons along.
+    const RECT area = GetWorkArea();
+    SetWindowPos(owner.Handle(), nullptr, area.right - 100, area.bottom - 50, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER);
+    RECT cornered{};
+    GetWindowRect(SizableForm(owner.Handle()).Handle(), &cornered);
+    EXPECT_EQ(cornered.right, area.right);
+    EXPECT_EQ(cornered.bottom, area.bottom);
 }
 
 TEST(Layout, ControlsFollowTheirTags) {
