@@ -44,6 +44,11 @@ bool DeleteMacroLogonValue(const std::wstring& name) {
     return IsUsableName(name) && DeleteValue(name, Owner::Macro);
 }
 
+bool HasMacroLogonValue(const std::wstring& name) {
+    return IsUsableName(name) && !IsHeldByOther(name, Owner::Macro) &&
+           FindRegString(HKEY_CURRENT_USER, kRunKey, ValueName(name)).has_value();
+}
+
 bool WriteTrayLogonValue() {
     return WriteValue(kTraySuffix, Owner::TrayLauncher, Quoted(InstalledFile(kTrayProgram)));
 }

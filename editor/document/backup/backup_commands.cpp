@@ -48,6 +48,14 @@ void Reconcile(const AutomaticStarts& before, Prompts& prompts) {
     }
 }
 
+// A backup keeps the logon option, while Windows keeps the start itself, which may be gone since.
+void ForgetDroppedLogonStart(const std::wstring& name) {
+    const StoredMacro macro(name);
+    if (macro.ReadFlag(MacroValue::Start) && !HasMacroLogonValue(name)) {
+        std::ignore = macro.WriteFlag(MacroValue::Start, false);
+    }
+}
+
 // A favourite that has taken the key since the backup was made keeps it.
 void GiveUpTakenHotKey(const std::wstring& name, Prompts& prompts) {
     const std::wstring hotKey = StoredMacro(name).Read(MacroValue::HotKey);
@@ -122,6 +130,9 @@ void Restore(const std::wstring& path, Workspace& workspace, Prompts& prompts) {
     }
     for (const AutomaticStarts& before : starts) {
         Reconcile(before, prompts);
+    }
+    for (const std::wstring& name : all ? ListMacroNames() : TextList{backup->subject}) {
+        ForgetDroppedLogonStart(name);
     }
     if (all) {
         ShowStoreAfresh(workspace);

@@ -56,6 +56,24 @@ TEST_F(BackupCommandsTest, NothingGoesOnStartingAMacroUnseen) {
     EXPECT_TRUE(RemoveFile(GetJobFilePath(L"Kept")));
 }
 
+TEST_F(BackupCommandsTest, ARestoredMacroClaimsNoLogonStartThatWindowsNoLongerHas) {
+    StartWithTabs({L"Daily", L"Other"});
+    for (const wchar_t* name : {L"Daily", L"Other"}) {
+        ASSERT_TRUE(StoredMacro(name).WriteFlag(MacroValue::Start, true) &&
+                    WriteMacroLogonValue(name, PathOf(name)));
+    }
+    for (const BackupMode mode : {BackupMode::BCurrent, BackupMode::BAll}) {
+        Run(mode);
+        ASSERT_TRUE(DeleteMacroLogonValue(L"Daily"));
+
+        Run(BackupMode::Restore);
+        EXPECT_FALSE(StoredMacro(L"Daily").ReadFlag(MacroValue::Start));
+        EXPECT_TRUE(StoredMacro(L"Other").ReadFlag(MacroValue::Start));
+        ASSERT_TRUE(StoredMacro(L"Daily").WriteFlag(MacroValue::Start, true) &&
+                    WriteMacroLogonValue(L"Daily", PathOf(L"Daily")));
+    }
+}
+
 TEST_F(BackupCommandsTest, AJobThatOutlivesItsMacroIsPointedOut) {
     StartWithTabs({L"Kept"});
     Run(BackupMode::BAll);
