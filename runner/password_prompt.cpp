@@ -57,9 +57,12 @@ private:
         txInput.Focus();
     }
 
+    // A macro that was deleted or renamed during its run would come back as a key that holds only this.
     void ApplyMask() {
         txInput.SetMasked(ckMask.IsChecked());
-        std::ignore = macro_.WriteFlag(MacroValue::Mask, ckMask.IsChecked());
+        if (macro_.Exists() || StoredMacro(macro_.Name(), Hive::Machine).Exists()) {
+            std::ignore = macro_.WriteFlag(MacroValue::Mask, ckMask.IsChecked());
+        }
     }
 
     StoredMacro macro_;

@@ -96,6 +96,22 @@ TEST(PasswordPrompt, RemembersTheMaskAndTakesAnOlderPlainPassword) {
     EXPECT_THAT(Marks(), ElementsAre(L"a"));
 }
 
+TEST(PasswordPrompt, DoesNotBringBackAMacroDeletedDuringTheRun) {
+    const Program runner = Play({Reminder(), Password(L"plain", L"-"), Mark(L"a")});
+    const MessageDialog reminder;
+    ASSERT_TRUE(StoredMacro(kMacroName).Erase());
+    reminder.Answer(IDOK);
+
+    const Window prompt = WaitForWindow(kPromptTitle);
+    Button(prompt, L"Mask it").SetChecked(true);
+    TextBox(prompt).SetText(L"plain");
+    Button(prompt, L"Ok").Click();
+
+    runner.WaitForExit();
+    EXPECT_THAT(Marks(), ElementsAre(L"a"));
+    EXPECT_THAT(ListMacroNames(), IsEmpty());
+}
+
 TEST(PasswordPrompt, ADamagedPasswordAcceptsNothingAndCancelStopsTheRun) {
     const Program runner = Play({Password(L"xy", L"2"), Mark(L"a")}, {MacroValue::Message});
     const Window prompt = WaitForWindow(kPromptTitle);
