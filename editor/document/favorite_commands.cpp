@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "common/base/text_list.h"
 #include "common/store/pointer_file.h"
 #include "common/store/settings.h"
 #include "common/store/stored_macro.h"
@@ -39,9 +40,15 @@ bool CheckCanAddFavorite(const Workspace& workspace, Prompts& prompts) {
     return refusals.empty();
 }
 
+// Another window may have taken the key, or erased the macro, while the dialog was open.
 bool AddToFavorites(const std::wstring& hotKey, MacroHost& host, Prompts& prompts) {
     const std::wstring file = Quoted(MacroCaption(host.MacroName()));
-    if (!AddFavorite(host.MacroName(), hotKey)) {
+    if (!FindListItem(FreeHotKeys(ReadFavorites()), hotKey, Match::Exact)) {
+        prompts.Inform(hotKey +
+                       L" is already the hot key of another favorite. Please, select another hot key!");
+        return false;
+    }
+    if (!StoredMacro(host.MacroName()).Exists() || !AddFavorite(host.MacroName(), hotKey)) {
         prompts.ReportFailure(file + L" could not be added to favorites!");
         return false;
     }

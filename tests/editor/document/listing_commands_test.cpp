@@ -8,6 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 using FavoritesTest = DocumentTest;
 
 TEST_F(FavoritesTest, AddingIsRefusedWithEveryReasonThatHolds) {
@@ -23,6 +24,21 @@ TEST_F(FavoritesTest, AddingIsRefusedWithEveryReasonThatHolds) {
     const wchar_t* full = L"You already have twenty favorite macros.";
     EXPECT_THAT(user.heard, ElementsAre(LR"("0.ovx" already is a favorite item!)", full,
                                         LR"(Save "New Macro" before adding to Favorites.)", full));
+}
+
+// Another window may take the key or erase the macro while the dialog is open.
+TEST_F(FavoritesTest, AddingTakesOnlyAFreeHotKeyForAMacroThatIsStillThere) {
+    StartWithTabs({L"A"});
+    ASSERT_TRUE(AddFavorite(L"B", L"Ctrl+F2"));
+    EXPECT_FALSE(AddToFavorites(L"Ctrl+F2", workspace, user));
+    ASSERT_TRUE(StoredMacro(L"A").Erase());
+    EXPECT_FALSE(AddToFavorites(L"Ctrl+F3", workspace, user));
+
+    EXPECT_FALSE(StoredMacro(L"A").Exists());
+    EXPECT_THAT(FreeHotKeys(ReadFavorites()), SizeIs(kFavoriteSlots - 1));
+    EXPECT_THAT(user.heard, ElementsAre(L"Ctrl+F2 is already the hot key of another favorite. Please, select "
+                                        L"another hot key!",
+                                        LR"("A.ovx" could not be added to favorites!)"));
 }
 
 TEST_F(FavoritesTest, RemovingAsksFirstAndFreesTheHotKey) {
