@@ -31,7 +31,9 @@ bool CheckCanAddFavorite(const Workspace& workspace, Prompts& prompts) {
     if (workspace.IsScratch()) {
         refusals.push_back(Concat(L"Save ", Quoted(kScratchMacro), L" before adding to Favorites."));
     }
-    if (FreeHotKeys(ReadFavorites()).empty()) {
+    // Beyond twenty, the tray launcher would give the new favourite no hot key.
+    if (const std::vector<Favorite> favorites = ReadFavorites();
+        favorites.size() >= kFavoriteSlots || FreeHotKeys(favorites).empty()) {
         refusals.emplace_back(L"You already have twenty favorite macros.");
     }
     for (const std::wstring& refusal : refusals) {

@@ -26,6 +26,17 @@ TEST_F(FavoritesTest, AddingIsRefusedWithEveryReasonThatHolds) {
                                         LR"(Save "New Macro" before adding to Favorites.)", full));
 }
 
+// The tray launcher gives hot keys only to the first twenty favourites.
+TEST_F(FavoritesTest, TwentyFavoritesAreTheMostEvenWhenOneHoldsAnUnknownHotKey) {
+    StartWithTabs({L"Z"});
+    ASSERT_TRUE(AddFavorite(L"Alt", L"Alt+F1"));
+    for (int slot = 0; slot < kFavoriteSlots - 1; ++slot) {
+        ASSERT_TRUE(AddFavorite(std::to_wstring(slot), HotKeyOfSlot(slot).text));
+    }
+    EXPECT_FALSE(CheckCanAddFavorite(workspace, user));
+    EXPECT_THAT(user.heard, ElementsAre(L"You already have twenty favorite macros."));
+}
+
 // Another window may take the key or erase the macro while the dialog is open.
 TEST_F(FavoritesTest, AddingTakesOnlyAFreeHotKeyForAMacroThatIsStillThere) {
     StartWithTabs({L"A"});
