@@ -55,7 +55,7 @@ void Menu::OnTrayHotKey(int id) {
     if (id == kEditorHotKey) {
         editorTimer_.Start(kEditorDelay);
     } else {
-        Open(favorites_.at(id));
+        OpenFavorite(favorites_.at(id));
     }
 }
 
@@ -79,7 +79,7 @@ ui::Menu Menu::BuildFavoritesMenu() {
     ui::Menu menu;
     for (const auto& [slot, path] : favorites_) {
         menu.push_back({Concat(ui::EscapeAmpersands(ExtractFileName(path)), L'\t', HotKeyOfSlot(slot).text),
-                        ThenReload([this, file = path] { Open(file); })});
+                        ThenReload([this, file = path] { OpenFavorite(file); })});
     }
     return menu;
 }
@@ -103,6 +103,13 @@ ui::Action Menu::ThenReload(ui::Action launch) {
 void Menu::Open(const std::wstring& file, const std::wstring& parameters, const std::wstring& folder) {
     const ui::ComApartment apartment;
     std::ignore = ShellOpen(file, parameters, folder, SW_SHOWNORMAL, Handle());
+}
+
+// A stored path may have been set to anything, and only a macro file starts a macro.
+void Menu::OpenFavorite(const std::wstring& path) {
+    if (IsPointerPath(path)) {
+        Open(path);
+    }
 }
 
 void Menu::StartInstalled(const wchar_t* program) {

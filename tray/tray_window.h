@@ -30,6 +30,7 @@ private:
     ui::Action ThenReload(ui::Action launch);
 
     void Open(const std::wstring& file, const std::wstring& parameters = {}, const std::wstring& folder = {});
+    void OpenFavorite(const std::wstring& path);
     void StartInstalled(const wchar_t* program);
     void OnEditorDelayPassed();
 

@@ -90,6 +90,20 @@ TEST_F(TrayLauncher, RunsAFavoriteFromItsHotKeyThoughAnotherKeyIsTaken) {
                             L"Help", L"-", L"Exit"));
 }
 
+// A damaged store or a restored backup may give a favourite any path at all.
+TEST_F(TrayLauncher, OpensOnlyAMacroFileForAFavorite) {
+    const Probe stranger(L"stranger.exe");
+    ASSERT_TRUE(StoredMacro(L"Damaged").Write(MacroValue::Path, stranger.Path()) &&
+                AddFavorite(L"Damaged", L"Ctrl+F1"));
+    StoreFavorite(L"Archive", L"Ctrl+F2");
+    const Program launcher = StartLauncher();
+    OpenIconMenu(launcher).Choose(L"stranger.exe");
+    Press(Ctrl + VK_F1);
+    Press(Ctrl + VK_F2);
+    EXPECT_EVENTUALLY(Marks(), ElementsAre(L"Archive"));
+    EXPECT_THAT(stranger.Starts(), IsEmpty());
+}
+
 TEST_F(TrayLauncher, StartsTheEditorAndTheUpdateChecker) {
     // The launcher looks for them beside itself.
     const Probe editor(LR"(Orvelta\Orvelta.exe)");
