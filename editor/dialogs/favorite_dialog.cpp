@@ -52,7 +52,16 @@ private:
             prompts_.Inform(L"Please, select a hot key!");
         } else if (AddToFavorites(*hotKey, host_, prompts_)) {
             Close();
+        } else {
+            OfferFreeKeys();
         }
+    }
+
+    // Another window may have taken some meanwhile.
+    void OfferFreeKeys() {
+        ComboKey.SetEntries(FreeHotKeys(ReadFavorites()));
+        ComboKey.SelectIndex(std::nullopt);
+        ShowChoice();
     }
 
     MacroHost& host_;

@@ -49,6 +49,22 @@ TEST(EditorFavorites, AFavoriteTakesAndFreesItsHotKey) {
     EXPECT_EQ(ComboBox(OpenDialog(editor)).Entries(), offered);
 }
 
+TEST(EditorFavorites, AKeyTakenWhileTheDialogIsOpenIsRefusedAndNoLongerOffered) {
+    StoreMacroFile(L"Other");
+    const Editor editor(StoreMacroFile(L"Daily"));
+    const Window dialog = OpenDialog(editor);
+    ASSERT_TRUE(AddFavorite(L"Other", L"Ctrl+F2"));
+    ComboBox(dialog).Choose(L"Ctrl+F2");
+    Button(dialog, L"Add").Click();
+    EXPECT_EQ(AnswerMessage(),
+              L"Ctrl+F2 is already the hot key of another favorite. Please, select another hot key!");
+    EXPECT_THAT(ComboBox(dialog).Entries(), AllOf(SizeIs(19), Not(Contains(L"Ctrl+F2"))));
+    EXPECT_THAT(LabelTexts(dialog), Contains(L"Hot key: none"));
+    EXPECT_FALSE(Button(dialog, L"Add").IsEnabled());
+    Add(dialog, L"Shift+F1");
+    EXPECT_THAT(FreeHotKeys(ReadFavorites()), SizeIs(18));
+}
+
 TEST(EditorFavorites, TheRestartedTrayLauncherHoldsTheOldAndTheNewHotKey) {
     const Probe older(L"older.exe");
     const Probe newer(L"newer.exe");
