@@ -44,12 +44,16 @@ std::optional<std::wstring> TryToSchedule(const Schedule& schedule, const std::w
     if (jobFile.empty() || !key) {
         return L"Its name cannot be the name of a file.";
     }
+    // Another window may have deleted it while the dialog was open.
+    const StoredMacro macro(name);
+    if (!macro.Exists()) {
+        return L"It has been deleted meanwhile.";
+    }
     PendingJob job(schedule, FormatJobCommand(runner, name));
     if (job.Error() != ERROR_SUCCESS) {
         return ExplainSchedulerError(job.Error());
     }
 
-    const StoredMacro macro(name);
     const StoredTree copy(Hive::Machine, *key);
     const bool wasScheduled = macro.IsScheduled();
     const std::optional<KeyTree> earlierCopy = copy.Read();

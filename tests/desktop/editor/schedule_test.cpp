@@ -151,5 +151,15 @@ TEST_F(EditorSchedule, AJobThatCannotBeNamedIsWithdrawn) {
     ExpectEarlierSchedule();
 }
 
+TEST_F(EditorSchedule, AMacroThatAnotherWindowDeletedIsNotScheduled) {
+    SetScheduler(SERVICE_RUNNING);
+    const Editor editor(file);
+    const Window dialog = OpenDialog(editor);
+    ASSERT_TRUE(kMacro.Erase());
+    EXPECT_THAT(Add(dialog), EndsWith(L"could not be scheduled! It has been deleted meanwhile."));
+    EXPECT_THAT(FolderEntries(GetTasksFolder()), IsEmpty());
+    EXPECT_FALSE(kMacro.Exists() || kCopy.Exists());
+}
+
 }  // namespace
 }  // namespace orvelta::test
