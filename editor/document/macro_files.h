@@ -26,6 +26,9 @@ std::wstring NotFoundMessage(std::wstring_view fileName);
 std::wstring UsedNameMessage(std::wstring_view name);
 std::wstring NotWrittenMessage(std::wstring_view path);
 
+// Why a dialog cannot act on a macro that another window deleted while it was open.
+inline constexpr wchar_t kDeletedMeanwhile[] = L"It has been deleted meanwhile.";
+
 // Writes the file at a path that the store holds, with any folders it needs, but never over the file of
 // another macro. Returns a sentence that says why it could not.
 [[nodiscard]] std::optional<std::wstring> RewritePointerFile(const std::wstring& name,

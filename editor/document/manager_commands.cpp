@@ -22,7 +22,10 @@ bool RepairMacro(const ManagedMacro& macro, Prompts& prompts) {
     if (!prompts.Ask(Concat(L"Repair ", MacroCaption(macro.name), L'?'))) {
         return false;
     }
-    if (const std::optional<std::wstring> problem = RewritePointerFile(macro.name, macro.path)) {
+    // Another window may have deleted it since the store was read.
+    const std::optional<std::wstring> problem =
+        StoredMacro(macro.name).Exists() ? RewritePointerFile(macro.name, macro.path) : kDeletedMeanwhile;
+    if (problem) {
         prompts.ReportFailure(Concat(MacroCaption(macro.name), L" cannot be repaired. ", *problem));
         return false;
     }

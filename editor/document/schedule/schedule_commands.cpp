@@ -11,6 +11,7 @@
 #include "common/system/installation.h"
 #include "common/system/system_paths.h"
 #include "editor/document/backup/stored_tree.h"
+#include "editor/document/macro_files.h"
 #include "editor/document/schedule/schedule_ending.h"
 
 namespace orvelta::editor {
@@ -47,7 +48,7 @@ std::optional<std::wstring> TryToSchedule(const Schedule& schedule, const std::w
     // Another window may have deleted it while the dialog was open.
     const StoredMacro macro(name);
     if (!macro.Exists()) {
-        return L"It has been deleted meanwhile.";
+        return kDeletedMeanwhile;
     }
     PendingJob job(schedule, FormatJobCommand(runner, name));
     if (job.Error() != ERROR_SUCCESS) {

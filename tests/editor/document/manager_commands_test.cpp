@@ -22,6 +22,7 @@ TEST_F(ManagerCommandsTest, ListsEveryMacroButTheCurrentScratchMacro) {
 }
 
 TEST_F(ManagerCommandsTest, RepairSaysWhyAPathIsOfNoUse) {
+    AddEndItems(L"Lost", {L"a"});
     const std::pair<std::wstring, const wchar_t*> cases[] = {
         {L"", L"It has no path."},
         {L"Lost.ovx", L"is not the full path of a macro file."},
@@ -34,6 +35,14 @@ TEST_F(ManagerCommandsTest, RepairSaysWhyAPathIsOfNoUse) {
         EXPECT_THAT(user.heard.back(), AllOf(StartsWith(L"Lost.ovx cannot be repaired. "), EndsWith(reason)));
     }
     EXPECT_THAT(FolderEntries(ScratchFolder()), ElementsAre(L"file"));
+}
+
+// Another window may have deleted it since the manager read the store.
+TEST_F(ManagerCommandsTest, RepairWritesNoFileForAMacroThatIsGone) {
+    user.answers = {true};
+    EXPECT_FALSE(RepairMacro({L"Lost", ScratchPath(L"Lost.ovx")}, user));
+    EXPECT_EQ(user.heard.back(), L"Lost.ovx cannot be repaired. It has been deleted meanwhile.");
+    EXPECT_THAT(FolderEntries(ScratchFolder()), IsEmpty());
 }
 
 }  // namespace
