@@ -72,8 +72,11 @@ private:
 
     void Open() {
         if (const std::optional<ManagedMacro> macro = Selection(L"Select an item to open!")) {
-            host_.HandOverMacro(macro->name, macro->path);
-            Close();
+            if (OpenManagedMacro(*macro, host_, prompts_)) {
+                Close();
+            } else {
+                RebuildView();
+            }
         }
     }
 

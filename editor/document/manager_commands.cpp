@@ -18,11 +18,19 @@ std::vector<ManagedMacro> ListManagedMacros(const MacroHost& host) {
     return macros;
 }
 
+bool OpenManagedMacro(const ManagedMacro& macro, MacroHost& host, Prompts& prompts) {
+    if (!StoredMacro(macro.name).Exists()) {
+        prompts.Inform(NotFoundMessage(MacroCaption(macro.name)));
+        return false;
+    }
+    host.HandOverMacro(macro.name, macro.path);
+    return true;
+}
+
 bool RepairMacro(const ManagedMacro& macro, Prompts& prompts) {
     if (!prompts.Ask(Concat(L"Repair ", MacroCaption(macro.name), L'?'))) {
         return false;
     }
-    // Another window may have deleted it since the store was read.
     const std::optional<std::wstring> problem =
         StoredMacro(macro.name).Exists() ? RewritePointerFile(macro.name, macro.path) : kDeletedMeanwhile;
     if (problem) {

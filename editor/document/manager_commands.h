@@ -21,6 +21,8 @@ struct ManagedMacro {
 // In the store's order. The scratch macro is left out while it is current: it has been given up by then.
 std::vector<ManagedMacro> ListManagedMacros(const MacroHost& host);
 
+// Both refuse a macro that another window has deleted since the store was read.
+[[nodiscard]] bool OpenManagedMacro(const ManagedMacro& macro, MacroHost& host, Prompts& prompts);
 // Asks first.
 [[nodiscard]] bool RepairMacro(const ManagedMacro& macro, Prompts& prompts);
 

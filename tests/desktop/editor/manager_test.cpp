@@ -49,6 +49,19 @@ TEST(EditorManager, OpensTheSelectedMacroInPlaceOfTheScratchMacro) {
     EXPECT_THAT(editor.Tasks(), ElementsAre(L"End: a"));
 }
 
+TEST(EditorManager, OpensNoMacroThatAnotherWindowDeletedMeanwhile) {
+    StoreMacroFile(L"Daily");
+    const Editor editor(StoreMacroFile(L"Other"));
+    const Window manager = OpenManager(editor);
+    ASSERT_TRUE(StoredMacro(L"Daily").Erase());
+    ListView(manager).Select(ListView(manager).RowOf(L"Daily"));
+    Button(manager, L"Open").Click();
+    EXPECT_EQ(AnswerMessage(), L"\"Daily.ovx\" was not found!");
+    EXPECT_EVENTUALLY(ListView(manager).Column(), ElementsAre(L"Other"));
+    EXPECT_FALSE(StoredMacro(L"Daily").Exists());
+    EXPECT_THAT(editor.Tabs().Captions(), ElementsAre(L"Other.ovx"));
+}
+
 TEST(EditorManager, RepairsAMacroWhoseFolderIsGoneButNotOneWithoutAPath) {
     const std::wstring lost = ScratchPath(L"gone\\deeper\\Lost.ovx");
     ASSERT_TRUE(StoredMacro(L"Lost").Write(MacroValue::Path, lost) &&
