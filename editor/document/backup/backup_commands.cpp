@@ -131,8 +131,12 @@ void Restore(const std::wstring& path, Workspace& workspace, Prompts& prompts) {
     for (const AutomaticStarts& before : starts) {
         Reconcile(before, prompts);
     }
-    for (const std::wstring& name : all ? ListMacroNames() : TextList{backup->subject}) {
-        ForgetDroppedLogonStart(name);
+    if (all) {
+        for (const std::wstring& name : ListMacroNames()) {
+            ForgetDroppedLogonStart(name);
+        }
+    } else {
+        ForgetDroppedLogonStart(backup->subject);
     }
     if (all) {
         ShowStoreAfresh(workspace);
