@@ -82,7 +82,8 @@ void RunStartItem(const MacroItem& item, RunHost& host) {
     } else if (waits) {
         ShellAndWait(file, item.command, *show, host);
     } else {
-        std::ignore = ShellOpen(Quoted(file), item.command, item.target, *show, host.Owner());
+        // A folder copied as a path comes in quotes, which no folder's name can hold.
+        std::ignore = ShellOpen(Quoted(file), item.command, Unquoted(item.target), *show, host.Owner());
     }
 }
 

@@ -56,6 +56,18 @@ TEST(StartItem, WithoutWaitingUsesTheGivenFolderAndGoesOn) {
     EXPECT_THAT(Marks(), ElementsAre(L"after"));
 }
 
+// As Windows copies a path, in quotes.
+TEST(StartItem, AFolderInQuotesIsTheFolderWithin) {
+    const Probe probe(LR"(My Tools\tool.exe)");
+    MacroItem start = Start(probe.Path(), L"", L"No");
+    const std::wstring folder = GetParentFolder(WriteScratchFile(LR"(my work\file)"));
+    start.target = Quoted(folder);
+
+    PlayToEnd({start});
+
+    EXPECT_EQ(probe.WaitForStart().folder, folder);
+}
+
 TEST(StartItem, TheMainApplicationRunsInItsOwnFolderAndIsWaitedFor) {
     const Probe probe(LR"(My Tools\tool.exe)", {.title = L"Tool"});
     const Probe decoy(L"My.exe");
