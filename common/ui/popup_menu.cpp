@@ -26,17 +26,21 @@ MenuHandle Build(const Menu& menu, std::vector<Action>& actions) {
 }  // namespace
 
 void ShowPopupMenu(Window& owner, const Menu& menu) {
-    std::vector<Action> actions;
-    const MenuHandle handle = Build(menu, actions);
     POINT cursor{};
     GetCursorPos(&cursor);
+    ShowPopupMenu(owner, menu, cursor);
+}
+
+void ShowPopupMenu(Window& owner, const Menu& menu, POINT onScreen) {
+    std::vector<Action> actions;
+    const MenuHandle handle = Build(menu, actions);
 
     // Unless its owner is in front, a menu stays open after a click elsewhere; and without the posted message
     // it closes at once the next time.
     HWND form = owner.FormHandle();
     SetForegroundWindow(form);
-    const int command = TrackPopupMenu(handle.Get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, cursor.x,
-                                       cursor.y, 0, form, nullptr);
+    const int command = TrackPopupMenu(handle.Get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON,
+                                       onScreen.x, onScreen.y, 0, form, nullptr);
     PostMessageW(form, WM_NULL, 0, 0);
     if (command > 0) {
         actions.at(command - 1)();

@@ -18,8 +18,10 @@ struct MenuEntry {
 
 using Menu = std::vector<MenuEntry>;
 
-// Shows the menu at the cursor and, once it has closed, runs the action of the entry that was chosen.
+// Shows the menu at the cursor, or at the point on the screen, and once it has closed runs the action of the
+// entry that was chosen.
 void ShowPopupMenu(Window& owner, const Menu& menu);
+void ShowPopupMenu(Window& owner, const Menu& menu, POINT onScreen);
 
 // For a name in a caption, where "&" would otherwise mark the access letter.
 std::wstring EscapeAmpersands(std::wstring_view text);

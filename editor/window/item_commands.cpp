@@ -31,7 +31,7 @@ ItemCommands::ItemCommands(ui::Window& window, Workspace& workspace, ItemList& l
     list_.onSelectionChange = [this] { UpdateItemButtons(); };
     list_.onClick = [this] { OnRowClick(); };
     list_.onTick = [this] { OnRowClick(); };
-    list_.onRowMenu = [this] { ShowRowMenu(); };
+    list_.onRowMenu = [this](POINT onScreen) { ShowRowMenu(onScreen); };
     list_.onDoubleClick = [this] {
         if (list_.SelectedRow()) {
             EditItem();
@@ -167,7 +167,7 @@ void ItemCommands::OnRowClick() {
     }
 }
 
-void ItemCommands::ShowRowMenu() {
+void ItemCommands::ShowRowMenu(POINT onScreen) {
     const auto entry = [this](const wchar_t* caption, void (ItemCommands::*command)()) {
         return ui::MenuEntry{caption, [=, this] { (this->*command)(); }};
     };
@@ -188,7 +188,7 @@ void ItemCommands::ShowRowMenu() {
         entry(L"Cancel", &ItemCommands::CancelItems),
     };
     OnRowClick();
-    ui::ShowPopupMenu(list_, mLVSys);
+    ui::ShowPopupMenu(list_, mLVSys, onScreen);
 }
 
 }  // namespace orvelta::editor

@@ -40,7 +40,7 @@ private:
     void SetAllChecks(bool ticked);
     void ShowRows();
     void OnRowClick();
-    void ShowRowMenu();
+    void ShowRowMenu(POINT onScreen);
 
     ui::Window& window_;
     Workspace& workspace_;

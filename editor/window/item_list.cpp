@@ -170,14 +170,34 @@ void ItemList::ToggleTick(int row) {
     }
 }
 
+// The menu key and Shift+F10 give no point: their menu opens at the row they act on, wherever the mouse is.
 void ItemList::ShowMenuAt(POINT onScreen) {
     RECT header{};
     GetWindowRect(ListView_GetHeader(Handle()), &header);
-    if (PtInRect(&header, onScreen)) {
+    if (onScreen.x == -1 && onScreen.y == -1) {
+        onRowMenu(SelectedRowCorner());
+    } else if (PtInRect(&header, onScreen)) {
         ShowColumnMenu();
     } else {
-        onRowMenu();
+        onRowMenu(onScreen);
     }
+}
+
+// Below the header when no row is selected or the row is out of sight.
+POINT ItemList::SelectedRowCorner() const {
+    RECT header{};
+    GetWindowRect(ListView_GetHeader(Handle()), &header);
+    POINT corner{header.left, header.bottom};
+    RECT row{};
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    if (const std::optional<int> selected = SelectedRow();
+        selected && ListView_GetItemRect(Handle(), *selected, &row, LVIR_LABEL) &&
+        row.bottom <= client.bottom && row.top >= 0) {
+        corner = {row.left, row.bottom};
+        ClientToScreen(Handle(), &corner);
+    }
+    return corner;
 }
 
 // The ticks follow the widths, so they are right for a column that was dragged shut, too.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "common/store/settings.h"
@@ -17,7 +18,8 @@ public:
 
     // After the user has ticked or unticked a row.
     ui::Action onTick;
-    ui::Action onRowMenu;
+    // With the point on the screen where the menu belongs.
+    std::function<void(POINT)> onRowMenu;
 
     // For rows that have been loaded afresh. Nothing is selected afterwards.
     void FillListView();
@@ -38,6 +40,7 @@ private:
     std::optional<int> TickBoxAt(POINT point) const;
     void ToggleTick(int row);
     void ShowMenuAt(POINT onScreen);
+    POINT SelectedRowCorner() const;
     void ShowColumnMenu();
 
     ItemRows& rows_;

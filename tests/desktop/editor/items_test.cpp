@@ -129,6 +129,20 @@ TEST(EditorItems, RemoveTakesTheRowChosenByKeyboardAndKeepsUnsavedTicks) {
     EXPECT_FALSE(ToolBar(editor).Find(L"Remove").enabled);
 }
 
+TEST(EditorItems, TheMenuKeyOpensTheRowMenuAtTheSelectedRow) {
+    const Editor editor(StoreThreeRows());
+    const ListView list = editor.List();
+    list.ClickRow(2);
+    MoveMouseTo({5, 5});
+    Press(Shift + VK_F10);
+    const PopupMenu menu;
+    const RECT bounds = list.Bounds();
+    const RECT first = menu.Entry(L"Check All").bounds;
+    EXPECT_TRUE(PtInRect(&bounds, {first.left, first.top}));
+    menu.Choose(L"Remove");
+    EXPECT_EVENTUALLY(editor.Tasks(), ElementsAre(L"End: a", L"End: b"));
+}
+
 TEST(EditorItems, RemoveTakesNothingAfterAnotherWindowHasReorderedTheItems) {
     const Editor editor(StoreMacroFile(L"Daily", {EndItem(L"a"), EndItem(L"b")}));
     const std::vector<MacroItem> reordered{EndItem(L"b"), EndItem(L"a")};
