@@ -9,6 +9,20 @@
 #include "common/ui/popup_menu.h"
 
 namespace orvelta::editor {
+namespace {
+
+// The menu key and Shift+F10 give no point: their menu opens below the selected tab, wherever the mouse is.
+POINT MenuPlace(HWND tabs, LPARAM lParam) {
+    POINT place{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    RECT tab{};
+    if (place.x == -1 && place.y == -1 && TabCtrl_GetItemRect(tabs, TabCtrl_GetCurSel(tabs), &tab)) {
+        place = {tab.left, tab.bottom};
+        ClientToScreen(tabs, &place);
+    }
+    return place;
+}
+
+}  // namespace
 
 // The tab is there from the start so that PageBounds leaves room for one.
 MacroTabs::MacroTabs(Window& parent, const ui::Bounds& bounds, Workspace& workspace, MacroCommands& commands)
@@ -50,7 +64,7 @@ LRESULT MacroTabs::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (!workspace_.IsScratch()) {
                 const ui::Menu mTabs{{L"Close Tab", [this] { commands_.CloseTab(); }},
                                      {L"Close All Tabs", [this] { workspace_.CloseAllTabs(); }}};
-                ui::ShowPopupMenu(*this, mTabs);
+                ui::ShowPopupMenu(*this, mTabs, MenuPlace(Handle(), lParam));
             }
             return 0;
         default:

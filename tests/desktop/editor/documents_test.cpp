@@ -87,6 +87,21 @@ TEST(EditorDocuments, TabsAndTheRecentListOutliveARestart) {
     EXPECT_THAT(editor.Tabs().Captions(), ElementsAre(L"New Macro.ovx"));
 }
 
+TEST(EditorDocuments, TheMenuKeyOpensTheTabMenuAtTheTabs) {
+    StoreTabs({L"A", L"B"});
+    const Editor editor;
+    editor.Tabs().ClickTab(L"B.ovx");
+    ExpectShown(editor, L"B", {L"End: B"});
+    MoveMouseTo({5, 5});
+    Press(Shift + VK_F10);
+    const PopupMenu menu;
+    const RECT bounds = editor.Tabs().Bounds();
+    const RECT first = menu.Entry(L"Close Tab").bounds;
+    EXPECT_TRUE(PtInRect(&bounds, {first.left, first.top}));
+    menu.Choose(L"Close Tab");
+    ExpectShown(editor, L"A", {L"End: A"});
+}
+
 TEST(EditorDocuments, TabCaptionAndListStayTogetherWhenASwitchFails) {
     StoreTabs({L"New Macro", L"A", L"Gone"});
     const Editor editor;
