@@ -35,7 +35,12 @@ void Download(net::TransferLink& link, const std::wstring& url, const std::wstri
     const net::InternetHandle request =
         net::Opened(InternetOpenUrlW(session.Get(), url.c_str(), nullptr, 0, kRequestFlags, 0));
 
-    if (const auto status = QueryNumber(request.Get(), HTTP_QUERY_STATUS_CODE); status != HTTP_STATUS_OK) {
+    const auto status = QueryNumber(request.Get(), HTTP_QUERY_STATUS_CODE);
+    if (status == 0) {
+        // A server that closes the connection without a word leaves no status.
+        throw net::TransferFailure{net::DescribeInternetError(ERROR_INTERNET_CONNECTION_ABORTED)};
+    }
+    if (status != HTTP_STATUS_OK) {
         throw net::TransferFailure{Concat(L"The server answered with error ", std::to_wstring(status), L'.')};
     }
     link.CreateTarget(saveFile);

@@ -11,6 +11,7 @@ serve is at SAMPLE_ZIP. A file is served badly when another beside it, "<name>.f
     unstated    whole, without its length
     short       only the first half of the stated length
     stalls      the first half, on a connection that stays open
+    closes      not at all, on a connection that is closed at once
 """
 
 import http.server
@@ -36,6 +37,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         fault_file = file.with_name(file.name + ".fault")
         fault = fault_file.read_text() if fault_file.exists() else ""
+        if fault == "closes":
+            self.close_connection = True
+            return
         if fault != "silent":
             self.send_file(file.read_bytes(), fault)
         if fault in ("silent", "stalls"):
