@@ -49,6 +49,10 @@ void Download(net::TransferLink& link, const std::wstring& url, const std::wstri
     if (!size || *size < statedSize) {
         throw net::TransferFailure{net::DescribeInternetError(ERROR_INTERNET_CONNECTION_ABORTED)};
     }
+    // What comes after the stated length is not part of the answer, so the whole answer is in doubt.
+    if (statedSize != 0 && *size > statedSize) {
+        throw net::TransferFailure{L"The server's answer was longer than it said."};
+    }
     if (*size == 0) {
         throw net::TransferFailure{L"The server's answer was empty."};
     }

@@ -11,6 +11,7 @@ serve is at SAMPLE_ZIP. A file is served badly when another beside it, "<name>.f
     unstated    whole, without its length
     short       only the first half of the stated length
     stalls      the first half, on a connection that stays open
+    longer      whole, with half its length stated
     closes      not at all, on a connection that is closed at once
 """
 
@@ -50,7 +51,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         # Tempts a client that uses its cache.
         self.send_header("Cache-Control", "max-age=3600")
         if fault != "unstated":
-            self.send_header("Content-Length", len(body))
+            self.send_header("Content-Length", len(body) // 2 if fault == "longer" else len(body))
         self.end_headers()
         self.wfile.write(body[: len(body) // 2] if fault in ("short", "stalls") else body)
 

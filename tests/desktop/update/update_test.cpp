@@ -182,6 +182,7 @@ TEST_F(Update, AFailedCheckCanBeRepeatedAndNeverReadsAnOldVersionFile) {
     } cases[] = {
         {"316", "error", L"The server answered with error 500."},
         {"316000", "short", L"The connection to the server was lost."},
+        {"316", "longer", L"The server's answer was longer than it said."},
         {"316", "closes", L"The connection to the server was lost."},
         {"", "", L"The server's answer was empty."},
         {"<p>Please log in</p>", "", L"The server's answer is not a version number."},
