@@ -30,7 +30,8 @@ std::uint64_t QueryNumber(HINTERNET request, DWORD header) {
     return std::max<std::int64_t>(ParseNumber(text).value_or(0), 0);
 }
 
-void Download(net::TransferLink& link, const std::wstring& url, const std::wstring& saveFile) {
+void Download(net::TransferLink& link, const std::wstring& url, const std::wstring& saveFile,
+              std::uint64_t longest) {
     const net::InternetHandle session = net::OpenSession(link, INTERNET_OPEN_TYPE_PRECONFIG);
     const net::InternetHandle request =
         net::Opened(InternetOpenUrlW(session.Get(), url.c_str(), nullptr, 0, kRequestFlags, 0));
@@ -45,7 +46,8 @@ void Download(net::TransferLink& link, const std::wstring& url, const std::wstri
     }
     link.CreateTarget(saveFile);
     const std::uint64_t statedSize = QueryNumber(request.Get(), HTTP_QUERY_CONTENT_LENGTH);
-    const auto size = net::Receive(link, request.Get(), statedSize);
+    const auto size = net::Receive(
+        link, request.Get(), statedSize, [] {}, longest);
     if (!size || *size < statedSize) {
         throw net::TransferFailure{net::DescribeInternetError(ERROR_INTERNET_CONNECTION_ABORTED)};
     }
@@ -64,7 +66,7 @@ void Download(net::TransferLink& link, const std::wstring& url, const std::wstri
 Downloader::Downloader(ui::Window& owner, std::chrono::seconds patience, Events events)
     : patience_(patience), events_(std::move(events)), transfer_(owner) {}
 
-bool Downloader::BeginDownload(const std::wstring& url, const std::wstring& saveFile) {
+bool Downloader::BeginDownload(const std::wstring& url, const std::wstring& saveFile, std::uint64_t longest) {
     Cancel();
     if (!IsWebAddress(url)) {
         ui::ShowError(
@@ -74,7 +76,7 @@ bool Downloader::BeginDownload(const std::wstring& url, const std::wstring& save
         return false;
     }
     transfer_.Start({
-        .work = [url, saveFile](net::TransferLink& link) { Download(link, url, saveFile); },
+        .work = [url, saveFile, longest](net::TransferLink& link) { Download(link, url, saveFile, longest); },
         .patience = patience_,
         .onProgress = [this,
                        saveFile](const auto& progress) { events_.DownloadProgress(progress, saveFile); },

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "common/net/background_transfer.h"
@@ -26,8 +27,10 @@ public:
     // `patience` is how long the server may be silent.
     Downloader(ui::Window& owner, std::chrono::seconds patience, Events events);
 
-    // False for a malformed address: the user has been told in a box, and no event follows.
-    [[nodiscard]] bool BeginDownload(const std::wstring& url, const std::wstring& saveFile);
+    // False for a malformed address: the user has been told in a box, and no event follows. An answer longer
+    // than `longest` bytes is a failure.
+    [[nodiscard]] bool BeginDownload(const std::wstring& url, const std::wstring& saveFile,
+                                     std::uint64_t longest = std::numeric_limits<std::uint64_t>::max());
 
     // No event follows.
     void Cancel() { transfer_.Cancel(); }

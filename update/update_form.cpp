@@ -26,6 +26,8 @@ constexpr wchar_t kVersionFileName[] = L"version.ver";
 constexpr wchar_t kArchiveName[] = L"orveltaupt.zip";
 
 constexpr std::chrono::seconds kServerPatience(20);
+// Far more than any version number, and little enough that a server which never stops cannot fill the disk.
+constexpr std::uint64_t kLongestVersionFile = 64 * 1024;
 
 constexpr wchar_t kCheckFailedStatus[] = L"The check for an update failed... Try again later.";
 constexpr wchar_t kNotDownloadedStatus[] = L"Update was not downloaded... Try again later.";
@@ -111,7 +113,7 @@ void frmUpdate::CheckForUpdate() {
         return;
     }
     lblStatus.SetText(L"Checking...");
-    if (!dwnLOADER.BeginDownload(server_.AddressOf(kVersionFileName), versionFile_)) {
+    if (!dwnLOADER.BeginDownload(server_.AddressOf(kVersionFileName), versionFile_, kLongestVersionFile)) {
         lblStatus.SetText(kCheckFailedStatus);
     }
 }

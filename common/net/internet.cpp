@@ -66,7 +66,7 @@ InternetHandle OpenSession(const TransferLink& link, DWORD access) {
 }
 
 std::optional<std::uint64_t> Receive(TransferLink& link, HINTERNET source, std::uint64_t total,
-                                     const std::function<void()>& afterRead) {
+                                     const std::function<void()>& afterRead, std::uint64_t longest) {
     TransferBuffer buffer;
     for (std::uint64_t received = 0;;) {
         link.ReportProgress({received, total});
@@ -80,6 +80,9 @@ std::optional<std::uint64_t> Receive(TransferLink& link, HINTERNET source, std::
         }
         link.WriteTarget({buffer.Data(), count});
         received += count;
+        if (received > longest) {
+            throw TransferFailure{L"The server's answer was too long."};
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -30,8 +31,9 @@ InternetHandle OpenSession(const TransferLink& link, DWORD access);
 
 // Copies the rest of `source` into the link's target and returns the number of bytes. Empty when the
 // connection broke. WinINet can take a connection that closes early for the end: the caller must check.
+// A source longer than `longest` is a TransferFailure.
 [[nodiscard]] std::optional<std::uint64_t> Receive(
-    TransferLink& link, HINTERNET source, std::uint64_t total,
-    const std::function<void()>& afterRead = [] {});
+    TransferLink& link, HINTERNET source, std::uint64_t total, const std::function<void()>& afterRead = [] {},
+    std::uint64_t longest = std::numeric_limits<std::uint64_t>::max());
 
 }  // namespace orvelta::net

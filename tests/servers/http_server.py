@@ -13,6 +13,7 @@ serve is at SAMPLE_ZIP. A file is served badly when another beside it, "<name>.f
     stalls      the first half, on a connection that stays open
     longer      whole, with half its length stated
     closes      not at all, on a connection that is closed at once
+    endless     over and over without end, without a length
 """
 
 import http.server
@@ -41,7 +42,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if fault == "closes":
             self.close_connection = True
             return
-        if fault != "silent":
+        if fault == "endless":
+            self.send_endlessly(file.read_bytes())
+        elif fault != "silent":
             self.send_file(file.read_bytes(), fault)
         if fault in ("silent", "stalls"):
             self.rfile.read()
@@ -54,6 +57,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Content-Length", len(body) // 2 if fault == "longer" else len(body))
         self.end_headers()
         self.wfile.write(body[: len(body) // 2] if fault in ("short", "stalls") else body)
+
+    def send_endlessly(self, body):
+        self.send_response(200)
+        self.end_headers()
+        while True:
+            self.wfile.write(body * (65536 // len(body) + 1))
 
     def log_message(self, *_):
         pass

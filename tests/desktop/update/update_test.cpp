@@ -184,6 +184,7 @@ TEST_F(Update, AFailedCheckCanBeRepeatedAndNeverReadsAnOldVersionFile) {
         {"316000", "short", L"The connection to the server was lost."},
         {"316", "longer", L"The server's answer was longer than it said."},
         {"316", "closes", L"The connection to the server was lost."},
+        {"316", "endless", L"The server's answer was too long."},
         {"", "", L"The server's answer was empty."},
         {"<p>Please log in</p>", "", L"The server's answer is not a version number."},
     };
