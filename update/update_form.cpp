@@ -27,7 +27,7 @@ constexpr wchar_t kArchiveName[] = L"orveltaupt.zip";
 
 constexpr std::chrono::seconds kServerPatience(20);
 // Far more than any version number, and little enough that a server which never stops cannot fill the disk.
-constexpr std::uint64_t kLongestVersionFile = 64 * 1024;
+constexpr std::uint64_t kLongestVersionFile = 64 * std::uint64_t{1024};
 
 constexpr wchar_t kCheckFailedStatus[] = L"The check for an update failed... Try again later.";
 constexpr wchar_t kNotDownloadedStatus[] = L"Update was not downloaded... Try again later.";
