@@ -8,7 +8,7 @@ namespace orvelta {
 // Windows opens the pointer file, and its file type starts the runner.
 [[nodiscard]] bool WriteMacroLogonValue(const std::wstring& name, const std::wstring& pointerPath);
 [[nodiscard]] bool DeleteMacroLogonValue(const std::wstring& name);
-bool HasMacroLogonValue(const std::wstring& name);
+[[nodiscard]] bool HasMacroLogonValue(const std::wstring& name);
 
 [[nodiscard]] bool WriteTrayLogonValue();
 [[nodiscard]] bool DeleteTrayLogonValue();

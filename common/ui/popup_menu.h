@@ -23,6 +23,11 @@ using Menu = std::vector<MenuEntry>;
 void ShowPopupMenu(Window& owner, const Menu& menu);
 void ShowPopupMenu(Window& owner, const Menu& menu, POINT onScreen);
 
+// WM_CONTEXTMENU from the menu key or Shift+F10 carries no point: the menu belongs where the keyboard acts.
+inline bool IsFromKeyboard(POINT onScreen) {
+    return onScreen.x == -1 && onScreen.y == -1;
+}
+
 // For a name in a caption, where "&" would otherwise mark the access letter.
 std::wstring EscapeAmpersands(std::wstring_view text);
 

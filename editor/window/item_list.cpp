@@ -170,11 +170,11 @@ void ItemList::ToggleTick(int row) {
     }
 }
 
-// The menu key and Shift+F10 give no point: their menu opens at the row they act on, wherever the mouse is.
+// From the keyboard, the menu opens at the row it acts on, wherever the mouse is.
 void ItemList::ShowMenuAt(POINT onScreen) {
     RECT header{};
     GetWindowRect(ListView_GetHeader(Handle()), &header);
-    if (onScreen.x == -1 && onScreen.y == -1) {
+    if (ui::IsFromKeyboard(onScreen)) {
         onRowMenu(SelectedRowCorner());
     } else if (PtInRect(&header, onScreen)) {
         ShowColumnMenu();

@@ -11,11 +11,11 @@
 namespace orvelta::editor {
 namespace {
 
-// The menu key and Shift+F10 give no point: their menu opens below the selected tab, wherever the mouse is.
+// From the keyboard, below the selected tab, wherever the mouse is.
 POINT MenuPlace(HWND tabs, LPARAM lParam) {
     POINT place{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     RECT tab{};
-    if (place.x == -1 && place.y == -1 && TabCtrl_GetItemRect(tabs, TabCtrl_GetCurSel(tabs), &tab)) {
+    if (ui::IsFromKeyboard(place) && TabCtrl_GetItemRect(tabs, TabCtrl_GetCurSel(tabs), &tab)) {
         place = {tab.left, tab.bottom};
         ClientToScreen(tabs, &place);
     }

@@ -98,6 +98,7 @@ TEST(EditorDocuments, TheMenuKeyOpensTheTabMenuAtTheTabs) {
     const RECT bounds = editor.Tabs().Bounds();
     const RECT first = menu.Entry(L"Close Tab").bounds;
     EXPECT_TRUE(PtInRect(&bounds, {first.left, first.top}));
+    Screenshot(L"tab_menu_from_keyboard");
     menu.Choose(L"Close Tab");
     ExpectShown(editor, L"A", {L"End: A"});
 }

@@ -139,6 +139,7 @@ TEST(EditorItems, TheMenuKeyOpensTheRowMenuAtTheSelectedRow) {
     const RECT bounds = list.Bounds();
     const RECT first = menu.Entry(L"Check All").bounds;
     EXPECT_TRUE(PtInRect(&bounds, {first.left, first.top}));
+    Screenshot(L"row_menu_from_keyboard");
     menu.Choose(L"Remove");
     EXPECT_EVENTUALLY(editor.Tasks(), ElementsAre(L"End: a", L"End: b"));
 }
