@@ -131,12 +131,12 @@ void MacroCommands::CreateMacro() {
     const std::optional<std::wstring> replaced = MacroReplacedWith(*path);
     if (!WritePointerFile(*path, name)) {
         prompts_.ReportFailure(NotWrittenMessage(*path));
-    } else if (replaced) {
-        std::ignore = EraseMacro(*replaced);
-        workspace_.ReplaceMacro(*replaced, name, *path);
-    } else {
-        workspace_.HandOverMacro(name, *path);
+        return;
     }
+    if (replaced) {
+        std::ignore = EraseMacro(*replaced);
+    }
+    workspace_.HandOverMacro(name, *path);
 }
 
 // Neither the name nor the file is in use, so a failure can remove whatever it finds of them.

@@ -20,7 +20,7 @@ bool PointsTo(const std::wstring& path, std::wstring_view name) {
     return held && EqualsNoCase(*held, name);
 }
 
-std::optional<std::wstring> MacroReplacedWith(const std::wstring& path) {
+std::optional<std::wstring> FileOwner(const std::wstring& path) {
     std::optional<std::wstring> name = ReadPointerFile(path);
     if (!name || IsScratchMacro(*name)) {
         return std::nullopt;
@@ -28,6 +28,11 @@ std::optional<std::wstring> MacroReplacedWith(const std::wstring& path) {
     const std::wstring ownPath = StoredMacro(*name).Read(MacroValue::Path);
     const bool livesElsewhere = !EqualsNoCase(ownPath, path) && PointsTo(ownPath, *name);
     return livesElsewhere ? std::nullopt : name;
+}
+
+std::optional<std::wstring> MacroReplacedWith(const std::wstring& path) {
+    std::optional<std::wstring> owner = FileOwner(path);
+    return owner && EqualsNoCase(*owner, MacroNameOfPath(path)) ? owner : std::nullopt;
 }
 
 bool IsNameUsed(const std::wstring& name) {
@@ -54,7 +59,7 @@ std::optional<std::wstring> RewritePointerFile(const std::wstring& name, const s
     if (!IsPointerPath(path) || !EqualsNoCase(path, GetAbsolutePath(path))) {
         return Quoted(path) + L" is not the full path of a macro file.";
     }
-    const std::optional<std::wstring> owner = MacroReplacedWith(path);
+    const std::optional<std::wstring> owner = FileOwner(path);
     if (owner && !EqualsNoCase(*owner, name) && StoredMacro(*owner).Exists()) {
         return Quoted(path) + L" is the file of another macro.";
     }

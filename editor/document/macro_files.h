@@ -16,7 +16,11 @@ std::wstring MacroNameOfPath(std::wstring_view path);
 // Whether the file is there and holds this name.
 bool PointsTo(const std::wstring& path, std::wstring_view name);
 
-// The macro that is left without a pointer file when this one is overwritten.
+// The macro whose pointer file this is, if any.
+[[nodiscard]] std::optional<std::wstring> FileOwner(const std::wstring& path);
+
+// The macro that a new one takes the place of when its pointer file is written over this one: the macro named
+// after the file, if the file is its own. Another macro whose file this is only loses the file.
 [[nodiscard]] std::optional<std::wstring> MacroReplacedWith(const std::wstring& path);
 
 // The scratch macro's name is always taken.

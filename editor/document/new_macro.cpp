@@ -18,7 +18,7 @@ bool AcceptNewMacroFile(const std::wstring& path, Prompts& prompts) {
         return false;
     }
     const std::optional<std::wstring> replaced = MacroReplacedWith(path);
-    if (IsNameUsed(name) && !EqualsNoCase(replaced.value_or(L""), name)) {
+    if (IsNameUsed(name) && !replaced) {
         prompts.Inform(UsedNameMessage(name));
         return false;
     }
@@ -56,7 +56,6 @@ bool CreateWholeMacro(const std::wstring& path, const MacroContent& content, Mac
         return false;
     }
     const StoredMacro macro(MacroNameOfPath(path));
-    const std::optional<std::wstring> replaced = MacroReplacedWith(path);
     if (!WriteFileAndContent(macro, path, content)) {
         prompts.ReportFailure(NotWrittenMessage(path));
         return false;
@@ -66,10 +65,6 @@ bool CreateWholeMacro(const std::wstring& path, const MacroContent& content, Mac
     std::ignore = macro.DeleteOptions();
 
     host.HandOverMacro(macro.Name(), path);
-    if (replaced && !EqualsNoCase(*replaced, macro.Name())) {
-        std::ignore = EraseMacro(*replaced);
-        host.OnMacroErased(*replaced);
-    }
     return true;
 }
 

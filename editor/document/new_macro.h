@@ -7,7 +7,8 @@
 #include "editor/document/macro_host.h"
 #include "editor/document/prompts.h"
 
-// A new macro is named after its pointer file, and replaces the macro whose file it overwrites.
+// A new macro is named after its pointer file. Over the file of the macro of that name, it replaces that
+// macro; over any other file it replaces none.
 namespace orvelta::editor {
 
 // Asks until the user chooses a path that a new macro can have, or cancels. Nothing is written yet.

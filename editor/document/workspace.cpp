@@ -99,14 +99,6 @@ void Workspace::CloseAllTabs() {
     }
 }
 
-void Workspace::ReplaceMacro(const std::wstring& erased, const std::wstring& name, const std::wstring& path) {
-    if (!EqualsNoCase(erased, name)) {
-        tabs_.Remove(erased);
-        RemoveFromRecent(erased);
-    }
-    OpenCurrentMacro(name, path);
-}
-
 void Workspace::SaveItemChecks() {
     rows_.SaveItemChecks();
     GoSaveMacroLocal();

@@ -46,9 +46,6 @@ public:
     void CloseTab();
     void CloseAllTabs();
 
-    // Takes a macro that has been erased out of the tabs and the recent list, and opens the new one.
-    void ReplaceMacro(const std::wstring& erased, const std::wstring& name, const std::wstring& path);
-
     // Also refreshes the machine-wide copy.
     void SaveItemChecks();
 

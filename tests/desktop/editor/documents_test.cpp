@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "common/store/favorites.h"
+#include "common/store/pointer_file.h"
 #include "common/store/settings.h"
 #include "common/system/files.h"
-#include "tests/desktop/editor/editor_driver.h"
+#include "tests/desktop/editor/wizard_driver.h"
 
 namespace orvelta::test {
 namespace {
@@ -59,6 +60,56 @@ TEST(EditorDocuments, CreateOpenSaveAsAndDelete) {
     editor.Exit();
     EXPECT_THAT(ListMacroNames(), ElementsAre(L"Fresh", L"Old"));
     EXPECT_THAT(FolderEntries(ScratchFolder()), ElementsAre(L"Fresh.ovx", L"Old.ovx"));
+}
+
+// Files that hold the name of a macro whose own file is gone, as after the user renamed it.
+TEST(EditorDocuments, ReplacingAFileReplacesNoMacroButTheOneNamedAfterIt) {
+    const auto storeLost = [] {
+        StoreMacroFile(L"Lost", {EndItem(L"kept")});
+        EXPECT_TRUE(RemoveFile(MacroFilePath(L"Lost")));
+    };
+    storeLost();
+    const TextList lost = Stored(L"Lost");
+    const Editor editor;
+    const struct {
+        const wchar_t* name;
+        std::function<void()> replace;
+        bool made;
+    } ways[] = {
+        {L"copy",
+         [&] {
+             editor.Command({L"File", L"New"});
+             ReplaceFile(MacroFilePath(L"copy"));
+             ExpectShown(editor, L"copy", {});
+         },
+         true},
+        {L"saved",
+         [&] {
+             editor.Command({L"File", L"Save As..."});
+             ReplaceFile(MacroFilePath(L"saved"));
+             EXPECT_THAT(AnswerMessage(), testing::HasSubstr(L"can't overwrite"));
+             FileDialog().Cancel();
+         },
+         false},
+        {L"shot",
+         [&] {
+             const Wizard wizard(editor, L"Screen Capture");
+             wizard.OverwriteMacro(L"shot");
+             CaptureTo(wizard, ScratchPath(L"shot.jpg"));
+             wizard.Finish(L"shot");
+         },
+         true},
+    };
+    for (const auto& way : ways) {
+        storeLost();
+        WriteScratchFile(MacroCaption(way.name), "Lost");
+        way.replace();
+        EXPECT_EQ(Stored(L"Lost"), lost) << way.name;
+        EXPECT_EQ(StoredMacro(L"Lost").Read(MacroValue::Path), MacroFilePath(L"Lost"));
+        EXPECT_EQ(GetFile(MacroFilePath(way.name)), way.made ? way.name : L"Lost");
+        EXPECT_EQ(StoredMacro(way.name).Exists(), way.made);
+    }
+    EXPECT_THAT(editor.Tabs().Captions(), ElementsAre(L"copy.ovx", L"shot.ovx"));
 }
 
 TEST(EditorDocuments, TabsAndTheRecentListOutliveARestart) {

@@ -8,6 +8,14 @@
 
 namespace orvelta::test {
 
+// Chooses an existing file in a save dialog, and confirms its replacement.
+inline void ReplaceFile(const std::wstring& path) {
+    const FileDialog dialog;
+    dialog.Choose(path);
+    AnswerMessage(IDYES);
+    dialog.WaitUntilGone();
+}
+
 // Works a wizard of the built editor.
 class Wizard : public Window {
 public:
@@ -74,10 +82,7 @@ public:
 
     void OverwriteMacro(const std::wstring& name) const {
         Click(L"New macro");
-        const FileDialog dialog;
-        dialog.Choose(MacroFilePath(name));
-        AnswerMessage(IDYES);
-        dialog.WaitUntilGone();
+        ReplaceFile(MacroFilePath(name));
         Click(L"Next");
     }
 
@@ -99,6 +104,13 @@ private:
         return Wizard(kind);
     }
 };
+
+// From the screen capture wizard's second page to its last.
+inline void CaptureTo(const Wizard& wizard, const std::wstring& image) {
+    TextBox(wizard, L"2.").SetText(image);
+    wizard.Click(L"Next");
+    wizard.Click(L"Next");
+}
 
 // The counter and then the items, with "~" for the scratch folder.
 inline TextList Stored(const std::wstring& name) {

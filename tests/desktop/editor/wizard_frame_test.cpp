@@ -7,13 +7,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// From the screen capture wizard's second page to its last.
-void CaptureTo(const Wizard& wizard, const std::wstring& image) {
-    TextBox(wizard, L"2.").SetText(image);
-    wizard.Click(L"Next");
-    wizard.Click(L"Next");
-}
-
 TEST(WizardFrame, TheKeyboardAloneFinishesAWizard) {
     const Editor editor;
     const Wizard wizard(editor, L"Screen Capture");

@@ -113,19 +113,27 @@ TEST_F(MacroCommandsTest, NewRefusesAUsedNameAlsoFromTheScratchMacroAndOverAnoth
     EXPECT_THAT(Tabs(), ElementsAre(L"Fresh"));
 }
 
-TEST_F(MacroCommandsTest, NewOverAFileReplacesTheMacroThatTheFilePointsTo) {
-    StartWithTabs({L"A", L"B"});
+TEST_F(MacroCommandsTest, NewOverAFileReplacesOnlyTheMacroNamedAfterIt) {
+    StartWithTabs({L"A", L"B", L"C"});
     user.files = {PathOf(L"A")};
     commands.NewMacroFile();
-    EXPECT_THAT(Tabs(), ElementsAre(L"A", L"B"));
+    EXPECT_THAT(Tabs(), ElementsAre(L"A", L"B", L"C"));
     EXPECT_EQ(workspace.Rows().Count(), 0U);
 
+    // B's file renamed, and C's renamed and then opened, so that C's path is the new one.
     ASSERT_TRUE(MoveFileW(PathOf(L"B").c_str(), PathOf(L"Renamed").c_str()));
-    user.files = {PathOf(L"Renamed")};
+    ASSERT_TRUE(MoveFileW(PathOf(L"C").c_str(), PathOf(L"Opened").c_str()));
+    workspace.OpenPointerFile(PathOf(L"Opened"));
+    user.files = {PathOf(L"Renamed"), PathOf(L"Opened")};
     commands.NewMacroFile();
-    EXPECT_THAT(ListMacroNames(), ElementsAre(L"A", L"Renamed"));
-    EXPECT_THAT(Tabs(), ElementsAre(L"A", L"Renamed"));
+    commands.NewMacroFile();
+    EXPECT_THAT(ListMacroNames(), ElementsAre(L"A", L"B", L"C", L"Opened", L"Renamed"));
+    EXPECT_THAT(StoredItems(L"B"), ElementsAre(L"Apps1 B"));
+    EXPECT_THAT(StoredItems(L"C"), ElementsAre(L"Apps1 C"));
+    EXPECT_THAT(Tabs(), ElementsAre(L"A", L"B", L"C", L"Renamed", L"Opened"));
     EXPECT_EQ(GetFile(PathOf(L"Renamed")), L"Renamed");
+    EXPECT_EQ(GetFile(PathOf(L"Opened")), L"Opened");
+    EXPECT_THAT(user.heard, IsEmpty());
 }
 
 TEST_F(MacroCommandsTest, NewDeletesNothingWhenTheFileCannotBeWritten) {

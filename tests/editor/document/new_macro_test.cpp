@@ -44,7 +44,7 @@ TEST_F(NewMacroTest, NothingOfAnOverwrittenNamesakeIsKept) {
     EXPECT_EQ(workspace.Rows().AllItems().at(0).file, L"new");
 }
 
-TEST_F(NewMacroTest, OnlyTheMacroThatTheFilePointsToIsReplaced) {
+TEST_F(NewMacroTest, NoMacroButTheOneNamedAfterTheFileIsReplaced) {
     StartWithTabs({L"A", L"B"});
     EXPECT_FALSE(Create(WriteScratchFile(L"other\\b.ovx", "A")));
     EXPECT_THAT(user.heard, ElementsAre(HasSubstr(L"already used")));
@@ -52,8 +52,10 @@ TEST_F(NewMacroTest, OnlyTheMacroThatTheFilePointsToIsReplaced) {
 
     ASSERT_TRUE(MoveFileW(PathOf(L"A").c_str(), PathOf(L"Renamed").c_str()));
     EXPECT_TRUE(Create(PathOf(L"Renamed")));
-    EXPECT_THAT(ListMacroNames(), ElementsAre(L"B", L"Renamed"));
-    EXPECT_THAT(Tabs(), ElementsAre(L"B", L"Renamed"));
+    EXPECT_THAT(ListMacroNames(), ElementsAre(L"A", L"B", L"Renamed"));
+    EXPECT_THAT(StoredItems(L"A"), ElementsAre(L"Apps1 A"));
+    EXPECT_EQ(StoredMacro(L"A").Read(MacroValue::Path), PathOf(L"A"));
+    EXPECT_THAT(Tabs(), ElementsAre(L"A", L"B", L"Renamed"));
     EXPECT_EQ(GetFile(PathOf(L"Renamed")), L"Renamed");
 }
 
