@@ -79,6 +79,10 @@ void MacroCommands::StartManager(const Step& showManager) {
     LeaveScratch(L"Save the current Macro?", AfterSaving::GoOn, showManager);
 }
 
+void MacroCommands::ReplaceCurrent(const Step& replace) {
+    LeaveScratch(kSaveQuestion, AfterSaving::Stop, replace);
+}
+
 void MacroCommands::OfferToSaveScratch() {
     if (HasScratchToSave() && prompts_.Ask(kSaveQuestion)) {
         workspace_.SaveItemChecks();

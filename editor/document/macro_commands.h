@@ -30,6 +30,10 @@ public:
     void StartWizard(const Step& showWizard);
     void StartManager(const Step& showManager);
 
+    // For a step that replaces the current macro in the store. As Open does, this offers to save the scratch
+    // macro first, and takes the step only if it was not saved.
+    void ReplaceCurrent(const Step& replace);
+
     // Before the window closes. Whatever the answer, the scratch macro is kept unless it is saved.
     void OfferToSaveScratch();
 

@@ -114,7 +114,7 @@ Dispatcher::Commands Dispatcher::MacroFileCommands() {
 
 Dispatcher::Commands Dispatcher::OrganizingCommands() {
     const auto backup = [this](BackupMode mode) {
-        return [this, mode] { BackupRestoreMacros(mode, to_.workspace, to_.prompts); };
+        return [this, mode] { BackupRestoreMacros(mode, to_.macros, to_.workspace, to_.prompts); };
     };
     return {
         {L"MANAGER", [this] { ShowManager(); }},

@@ -101,22 +101,16 @@ void OpenRestoredMacro(const std::wstring& name, Workspace& workspace, Prompts& 
     workspace.HandOverMacro(name, path);
 }
 
-void Restore(const std::wstring& path, Workspace& workspace, Prompts& prompts) {
-    const std::optional<Backup> backup = ReadBackup(path);
-    if (!backup) {
-        prompts.ReportFailure(Quoted(GetFileName(path)) +
-                              L" is damaged or is not a backup of macros! Nothing was changed.");
-        return;
-    }
-    const bool all = backup->subject == kAllMacros;
+void Restore(const Backup& backup, Workspace& workspace, Prompts& prompts) {
+    const bool all = backup.subject == kAllMacros;
     if (!prompts.Ask(all ? L"Restore all Macros?"
-                         : Concat(L"Restore ", MacroCaption(backup->subject), L'?'))) {
+                         : Concat(L"Restore ", MacroCaption(backup.subject), L'?'))) {
         return;
     }
 
     const std::vector<AutomaticStarts> starts =
-        ReadAutomaticStarts(all ? ListMacroNames() : TextList{backup->subject});
-    switch (RestoreBackup(*backup)) {
+        ReadAutomaticStarts(all ? ListMacroNames() : TextList{backup.subject});
+    switch (RestoreBackup(backup)) {
         case RestoreResult::Restored:
             break;
         case RestoreResult::Failed:
@@ -136,15 +130,31 @@ void Restore(const std::wstring& path, Workspace& workspace, Prompts& prompts) {
             ForgetDroppedLogonStart(name);
         }
     } else {
-        ForgetDroppedLogonStart(backup->subject);
+        ForgetDroppedLogonStart(backup.subject);
     }
     if (all) {
         ShowStoreAfresh(workspace);
         prompts.Inform(
             L"Done! Use Manager (Show invalid macros) to eventually repair a macro if its file is missing.");
     } else {
-        GiveUpTakenHotKey(backup->subject, prompts);
-        OpenRestoredMacro(backup->subject, workspace, prompts);
+        GiveUpTakenHotKey(backup.subject, prompts);
+        OpenRestoredMacro(backup.subject, workspace, prompts);
+    }
+}
+
+void RestoreFile(const std::wstring& path, MacroCommands& macros, Workspace& workspace, Prompts& prompts) {
+    const std::optional<Backup> backup = ReadBackup(path);
+    if (!backup) {
+        prompts.ReportFailure(Quoted(GetFileName(path)) +
+                              L" is damaged or is not a backup of macros! Nothing was changed.");
+        return;
+    }
+    const auto restore = [&] { Restore(*backup, workspace, prompts); };
+    // Another macro's restore leaves the scratch macro with its items in its tab.
+    if (backup->subject == kAllMacros || EqualsNoCase(backup->subject, workspace.MacroName())) {
+        macros.ReplaceCurrent(restore);
+    } else {
+        restore();
     }
 }
 
@@ -162,10 +172,10 @@ void BackUp(const std::optional<std::wstring>& macro, Prompts& prompts) {
 
 }  // namespace
 
-void BackupRestoreMacros(BackupMode mode, Workspace& workspace, Prompts& prompts) {
+void BackupRestoreMacros(BackupMode mode, MacroCommands& macros, Workspace& workspace, Prompts& prompts) {
     if (mode == BackupMode::Restore) {
         if (const std::optional<std::wstring> path = prompts.AskForMacroFile(MacroDialog::OpenBackup)) {
-            Restore(*path, workspace, prompts);
+            RestoreFile(*path, macros, workspace, prompts);
         }
     } else if (mode == BackupMode::BAll) {
         BackUp(std::nullopt, prompts);

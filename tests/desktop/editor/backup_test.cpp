@@ -1,5 +1,8 @@
+#include "editor/document/backup/backup.h"
+
 #include <gmock/gmock.h>
 
+#include "common/store/pointer_file.h"
 #include "common/store/settings.h"
 #include "common/system/files.h"
 #include "common/system/registry.h"
@@ -77,6 +80,71 @@ TEST(EditorBackup, AllMacrosReplaceThoseOfTheStoreButOnlyAfterYes) {
     EXPECT_THAT(AnswerMessage(), StartsWith(L"Done! Use Manager (Show invalid macros)"));
     EXPECT_EQ(Macros(), saved);
     EXPECT_THAT(editor.Tasks(), ElementsAre(L"End: a"));
+}
+
+// As from the wizard.
+void AddUnsavedItem(const Editor& editor, const std::wstring& file) {
+    ASSERT_TRUE(StoredMacro(kScratchMacro).AddItem(EndItem(file)));
+    editor.Command({L"Edit", L"Cancel"});
+}
+
+TEST(EditorBackup, AllMacrosReplaceAnUnsavedMacroOnlyOnceItIsGivenUp) {
+    const Editor editor(StoreMacroFile(L"Daily", {EndItem(L"a")}));
+    BackUp(editor, L"All Macros");
+    editor.Command({L"File", L"Delete"});
+    AnswerMessage(IDYES);
+    AddUnsavedItem(editor, L"draft");
+    const editor::KeyTree unsaved = Macros();
+
+    ChooseFile(editor, L"Restore Backup", ScratchPath(L"backup.ovq"));
+    const MessageDialog question;
+    Screenshot(L"restore_save_question");
+    EXPECT_EQ(question.Message(), L"Save current Macro?");
+    question.Answer(IDYES);
+    FileDialog().Cancel();
+    editor.CatchUp();
+    EXPECT_FALSE(IsMessageShown());
+    EXPECT_EQ(Macros(), unsaved);
+    EXPECT_THAT(editor.Tasks(), ElementsAre(L"End: draft"));
+
+    EXPECT_EQ(Restore(editor, IDNO), L"Save current Macro?");
+    EXPECT_EQ(AnswerMessage(IDYES), L"Restore all Macros?");
+    EXPECT_THAT(AnswerMessage(), StartsWith(L"Done!"));
+    EXPECT_THAT(StoredMacro(L"Daily").ReadItems(), ElementsAre(Field(&MacroItem::file, L"a")));
+    EXPECT_THAT(StoredMacro(kScratchMacro).ReadItems(), IsEmpty());
+    EXPECT_THAT(editor.Tasks(), IsEmpty());
+
+    AddUnsavedItem(editor, L"again");
+    EXPECT_EQ(Restore(editor, IDYES), L"Save current Macro?");
+    FileDialog().Choose(MacroFilePath(L"Kept"));
+    EXPECT_EVENTUALLY(editor.Tabs().Captions(), ElementsAre(L"Kept.ovx"));
+    editor.CatchUp();
+    EXPECT_FALSE(IsMessageShown());
+    EXPECT_THAT(ListMacroNames(), ElementsAre(L"Daily", L"Kept"));
+    EXPECT_THAT(editor.Tasks(), ElementsAre(L"End: again"));
+}
+
+TEST(EditorBackup, OnlyTheUnsavedMacrosOwnBackupAsksToSaveItFirst) {
+    StoreMacroFile(L"Daily", {EndItem(L"a")});
+    ASSERT_TRUE(StoredMacro(kScratchMacro).Write(MacroValue::Path, GetScratchPointerPath()) &&
+                StoredMacro(kScratchMacro).AddItem(EndItem(L"backed up")));
+    for (const wchar_t* macro : {L"Daily", kScratchMacro}) {
+        ASSERT_TRUE(editor::WriteBackup(ScratchPath(Concat(macro, L".ovq")), macro));
+    }
+    const Editor editor;
+    AddUnsavedItem(editor, L"draft");
+
+    EXPECT_EQ(Restore(editor, IDYES, ScratchPath(L"Daily.ovq")), L"Restore Daily.ovx?");
+    EXPECT_EQ(AnswerMessage(), L"Daily.ovx successfully restored!");
+    EXPECT_EVENTUALLY(editor.Tabs().Captions(), ElementsAre(L"New Macro.ovx", L"Daily.ovx"));
+    EXPECT_THAT(StoredMacro(kScratchMacro).ReadItems(), ElementsAre(Field(&MacroItem::file, L"draft")));
+
+    editor.Tabs().ClickTab(L"New Macro.ovx");
+    EXPECT_EVENTUALLY(editor.Tasks(), ElementsAre(L"End: draft"));
+    EXPECT_EQ(Restore(editor, IDNO, ScratchPath(L"New Macro.ovq")), L"Save current Macro?");
+    EXPECT_EQ(AnswerMessage(IDYES), L"Restore New Macro.ovx?");
+    EXPECT_EQ(AnswerMessage(), L"New Macro.ovx successfully restored!");
+    EXPECT_EVENTUALLY(editor.Tasks(), ElementsAre(L"End: backed up"));
 }
 
 TEST(EditorBackup, TruncatedForeignAndHostileFilesLeaveTheStoreAsItWas) {

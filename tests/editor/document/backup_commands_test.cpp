@@ -18,7 +18,7 @@ protected:
         user.heard.clear();
         user.answers = {true};
         user.files = {ScratchPath(L"macros.ovq")};
-        BackupRestoreMacros(mode, workspace, user);
+        BackupRestoreMacros(mode, commands, workspace, user);
     }
 };
 
