@@ -26,10 +26,14 @@ protected:
 
 private:
     void Cancel();
+    void FitTexts();
 
     std::wstring macroCaption_;
     ui::Action onCancel_;
     ui::Action onAbort_;
+    // Of the two labels as laid out, in twips.
+    int statusHeight_ = 0;
+    int itemHeight_ = 0;
 
     ui::Label Label1;
     ui::Label lblBalloon;

@@ -43,12 +43,20 @@ Form::Form(HWND owner, const Shape& shape)
     if (shape.frame == kNoFrame && shape.width == 0) {
         return;
     }
-    RECT rect = ToPixels(Bounds{0, 0, shape.width, shape.height});
-    AdjustWindowRectEx(&rect, shape.frame, FALSE, ExStyleOf(owner, shape.frame));
-    MoveWindow(Handle(), 0, 0, rect.right - rect.left, rect.bottom - rect.top, FALSE);
-    CenterForm(Handle(), owner);
+    SetClientSize(shape.width, shape.height);
     if (!shape.movable) {
         RemoveMenu(GetSystemMenu(Handle(), FALSE), SC_MOVE, MF_BYCOMMAND);
+    }
+}
+
+void Form::SetClientSize(int width, int height) {
+    RECT rect = ToPixels(Bounds{0, 0, width, height});
+    AdjustWindowRectEx(&rect, GetWindowLongW(Handle(), GWL_STYLE), GetMenu(Handle()) != nullptr,
+                       GetWindowLongW(Handle(), GWL_EXSTYLE));
+    SetWindowPos(Handle(), nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!IsWindowVisible(Handle())) {
+        CenterForm(Handle(), owner_);
     }
 }
 

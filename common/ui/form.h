@@ -59,6 +59,9 @@ protected:
     // Once, from Close.
     virtual void OnClosed() {}
 
+    // In twips. A form that is shown keeps its top left corner; one that is not is centred again.
+    void SetClientSize(int width, int height);
+
     // What F1 opens; without a topic it does nothing.
     void SetHelpTopic(HelpTopic topic) { helpTopic_ = topic; }
     void ShowHelpTopic() const;

@@ -5,17 +5,6 @@
 #include "common/system/window_list.h"
 
 namespace orvelta::ui {
-namespace {
-
-int TextHeight(const std::wstring& text, int width) {
-    const MemoryDcHandle dc(CreateCompatibleDC(nullptr));
-    SelectObject(dc.Get(), GetFont());
-    RECT rect{.right = ToPixels(width)};
-    return ToTwips(DrawTextW(dc.Get(), text.c_str(), -1, &rect, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX));
-}
-
-}  // namespace
-
 SidePanelDialog::SidePanelDialog(HWND owner, const std::wstring& caption, const wchar_t* picture,
                                  HelpTopic help, const std::wstring& hint)
     : Form(owner, {.caption = caption, .width = 8910, .height = 5580}),
@@ -28,9 +17,9 @@ void SidePanelDialog::SetHint(const std::wstring& hint) {
     constexpr int kMargin = 150;
     const Bounds panel = Picture1.GetBounds();
     const int width = panel.width - 2 * kMargin;
-    const int height = TextHeight(hint, width);
-    lblHint.Move({kMargin, panel.height - kMargin - height, width, height});
     lblHint.SetText(hint);
+    const int height = lblHint.HeightFor(width);
+    lblHint.Move({kMargin, panel.height - kMargin - height, width, height});
 }
 
 LRESULT SidePanelDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -19,6 +19,16 @@ Label::Label(Window& parent, const std::wstring& text, const Bounds& bounds, con
     SetFont(style.font);
 }
 
+int Label::HeightFor(int width) const {
+    const MemoryDcHandle dc(CreateCompatibleDC(nullptr));
+    SelectObject(dc.Get(), reinterpret_cast<HFONT>(Send(WM_GETFONT)));
+    const UINT breaking = (GetWindowLongW(Handle(), GWL_STYLE) & SS_EDITCONTROL) ? DT_EDITCONTROL : 0;
+    RECT rect{.right = ToPixels(width)};
+    const std::wstring text = Text();
+    return ToTwips(DrawTextW(dc.Get(), text.c_str(), -1, &rect,
+                             DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX | breaking));
+}
+
 TextBox::TextBox(Window& parent, const Bounds& bounds, Action onChange, Kind kind)
     : Window(parent, bounds, {L"Edit", {}, StyleOf(kind), WS_EX_CLIENTEDGE}),
       onChange_(std::move(onChange)) {}

@@ -12,6 +12,7 @@ struct LabelStyle {
     Font font;
     std::optional<COLORREF> color;
     // SS_LEFT, SS_CENTER or SS_RIGHT wrap the text; SS_PATHELLIPSIS and SS_ENDELLIPSIS shorten one line.
+    // With SS_EDITCONTROL a word that is wider than the label, such as a path, is broken instead of cut off.
     DWORD layout = SS_LEFT;
 };
 
@@ -21,6 +22,10 @@ inline constexpr LabelStyle kBoldLabel{.font = {.bold = true}};
 class Label : public Window {
 public:
     Label(Window& parent, const std::wstring& text, const Bounds& bounds, const LabelStyle& style = {});
+
+    // In twips: how tall the label must be to show the whole of its text in lines of this width. A word that
+    // is wider than a line is broken, as the label itself breaks it.
+    int HeightFor(int width) const;
 
 protected:
     std::optional<COLORREF> TextColor() const override { return color_; }

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <gmock/gmock.h>
 
+#include "common/ui/fonts.h"
 #include "tests/desktop/runner/macros.h"
 
 namespace orvelta::test {
@@ -23,6 +24,58 @@ void WaitForBalloons(size_t count) {
 void ChooseFromIcon(const Program& runner, std::wstring_view entry) {
     TrayIcon(runner).Click(Mouse::Right);
     PopupMenu().Choose(entry);
+}
+
+RECT ClientOnScreen(const Window& window) {
+    RECT client{};
+    GetClientRect(window.Handle(), &client);
+    MapWindowPoints(window.Handle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return client;
+}
+
+// Drawn in the font that the program gives the control, the whole caption is inside it.
+bool CaptionFits(const Window& control, HFONT font, UINT format) {
+    const MemoryDcHandle dc(CreateCompatibleDC(nullptr));
+    SelectObject(dc.Get(), font);
+    const RECT client = ClientOnScreen(control);
+    const std::wstring caption = control.Caption();
+    RECT needed{.right = client.right - client.left};
+    DrawTextW(dc.Get(), caption.c_str(), -1, &needed, format | DT_CALCRECT | DT_NOPREFIX);
+    return needed.right <= client.right - client.left && needed.bottom <= client.bottom - client.top;
+}
+
+// Every text shows whole, and no control covers another or reaches out of the window.
+void ExpectAllTextShows(const Window& progress) {
+    // The text is set before the window grows for it.
+    progress.CatchUp();
+    const std::vector<Window> controls = progress.VisibleChildren();
+    const RECT client = ClientOnScreen(progress);
+    bool firstLabel = true;
+    for (size_t index = 0; index < controls.size(); ++index) {
+        const Window& control = controls[index];
+        SCOPED_TRACE(ToUtf8(control.Caption()));
+        if (EqualsNoCase(control.ClassName(), L"Static")) {
+            // The first line is in bold.
+            const UINT breaking =
+                (GetWindowLongW(control.Handle(), GWL_STYLE) & SS_EDITCONTROL) ? DT_EDITCONTROL : 0;
+            EXPECT_TRUE(CaptionFits(control, ui::GetFont({.bold = std::exchange(firstLabel, false)}),
+                                    DT_WORDBREAK | DT_EXPANDTABS | breaking));
+        } else if (EqualsNoCase(control.ClassName(), L"Button")) {
+            EXPECT_TRUE(CaptionFits(control, ui::GetFont(), DT_SINGLELINE));
+        }
+        RECT outside{};
+        const RECT bounds = control.Bounds();
+        EXPECT_FALSE(SubtractRect(&outside, &bounds, &client));
+        for (size_t other = index + 1; other < controls.size(); ++other) {
+            RECT common{};
+            const RECT otherBounds = controls[other].Bounds();
+            EXPECT_FALSE(IntersectRect(&common, &bounds, &otherBounds)) << ToUtf8(controls[other].Caption());
+        }
+    }
+    RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    RECT outside{};
+    const RECT window = progress.Bounds();
+    EXPECT_FALSE(SubtractRect(&outside, &window, &screen));
 }
 
 TEST(Starting, APointerFileOrANameSelectsTheMacro) {
@@ -147,6 +200,35 @@ TEST(ProgressWindow, ClosingHidesItAndTheIconBringsItBack) {
     AnswerMessage(IDYES);
     runner.WaitForExit();
     EXPECT_THAT(Marks(), ElementsAre(L"a"));
+}
+
+TEST(ProgressWindow, ShowsAllOfTheLongestNameAndPath) {
+    // Of the widest letter, and without a blank to break a line at.
+    const std::wstring name(255, L'W');
+    const std::wstring path = L"C:\\" + std::wstring(245, L'm') + L"\\Report.docx";
+    ASSERT_EQ(path.size(), 260U);
+    StoredMacro macro(name);
+    ASSERT_TRUE(macro.AddItem({.module = L"Active",
+                               .file = path,
+                               .command = L"Active Window",
+                               .target = L"All title",
+                               .delay = kAnHour}) &&
+                macro.WriteFlag(MacroValue::InfoWin, true));
+    const Program runner(Installed(L"ovplay.exe"), L"/" + name);
+    const Window progress = WaitForWindow(name + L".ovx - Orvelta");
+    EXPECT_EVENTUALLY(Label(progress, L"Executing:").Caption(),
+                      L"Executing: Item 1 of 1 - Active: " + path + L"\r\nDelay: 01:00:00");
+    ExpectAllTextShows(progress);
+    Screenshot(L"progress_window_longest", progress);
+
+    Button(progress, L"Cancel").Click();
+    EXPECT_TRUE(HasLabel(progress, name + L".ovx was canceled! Wait current item ends!"));
+    ExpectAllTextShows(progress);
+    Screenshot(L"progress_window_longest_canceled", progress);
+
+    Button(progress, L"Abort").Click();
+    AnswerMessage(IDYES);
+    runner.WaitForExit();
 }
 
 TEST(ProgressWindow, CancelLetsTheCurrentItemAct) {
