@@ -42,8 +42,8 @@ constexpr ui::Bounds ButtonAt(int index, int top) {
 }  // namespace
 
 frmRunning::frmRunning(const std::wstring& macro, ui::Action onCancel, ui::Action onAbort)
-    : Form(nullptr, {.caption = Concat(MacroCaption(macro), L" - ", kProductName),
-                     .frame = ui::kDialogFrame | WS_MINIMIZEBOX}),
+    : Form(nullptr,
+           {.caption = Concat(MacroCaption(macro), L" - ", kProductName), .frame = ui::kDialogFrame}),
       macroCaption_(MacroCaption(macro)),
       onCancel_(std::move(onCancel)),
       onAbort_(std::move(onAbort)),

@@ -191,6 +191,8 @@ TEST(ProgressWindow, ClosingHidesItAndTheIconBringsItBack) {
                       ElementsAre(L"Daily jobs.ovx is running! Please wait!",
                                   L"Executing: Item 2 of 3 - Explorer: New Folder\r\nDelay: 01:00:00"));
     EXPECT_EQ(Control(progress, PROGRESS_CLASSW).Send(PBM_GETPOS), 2);
+    // Beside a minimise button Windows draws a maximise button, greyed.
+    EXPECT_FALSE(GetWindowLongW(progress.Handle(), GWL_STYLE) & (WS_MAXIMIZEBOX | WS_MINIMIZEBOX));
     Screenshot(L"progress_window", progress);
     progress.Close();
     progress.WaitUntilGone();
