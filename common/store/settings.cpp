@@ -136,13 +136,16 @@ bool WriteFormValue(FormValue value, int number) {
                           std::to_wstring(number));
 }
 
-std::optional<ColumnWidths> ReadColumnWidths(ColumnSet set) {
-    if (!ReadFormNumber(ColumnName(set, 0))) {
+std::optional<ColumnWidths> ReadColumnWidths(ColumnSet set, const ColumnLimits& limits) {
+    if (ReadRegString(HKEY_CURRENT_USER, FormKey(), ColumnName(set, 0)).empty()) {
         return std::nullopt;
     }
-    ColumnWidths widths{};
+    ColumnWidths widths = limits.design;
     for (size_t index = 0; index < widths.size(); ++index) {
-        widths[index] = std::max(0, ReadFormNumber(ColumnName(set, index)).value_or(0));
+        const std::optional<int> stored = ReadFormNumber(ColumnName(set, index));
+        if (stored && (*stored == 0 || (*stored >= limits.least && *stored <= limits.widest))) {
+            widths[index] = *stored;
+        }
     }
     return widths;
 }

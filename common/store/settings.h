@@ -60,7 +60,16 @@ enum class FormValue { Width, Height, Top, Left, State };
 enum class ColumnSet { Normal, Maximized };
 using ColumnWidths = std::array<int, 5>;
 
-[[nodiscard]] std::optional<ColumnWidths> ReadColumnWidths(ColumnSet set);
+// A stored width is used when it is 0, a hidden column, or from `least` to `widest`; any other, and one that
+// is not a number, gives way to the design width.
+struct ColumnLimits {
+    ColumnWidths design{};
+    int least = 0;
+    int widest = 0;
+};
+
+// Nothing when the first width is not stored.
+[[nodiscard]] std::optional<ColumnWidths> ReadColumnWidths(ColumnSet set, const ColumnLimits& limits);
 [[nodiscard]] bool WriteColumnWidths(ColumnSet set, const ColumnWidths& widths);
 
 }  // namespace orvelta

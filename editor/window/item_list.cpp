@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
+
 #include "common/ui/popup_menu.h"
 #include "editor/document/row_texts.h"
 
@@ -22,6 +24,9 @@ constexpr ItemColumn kColumns[] = {
     {L"Misc", &RowTexts::misc, 1020, 600},
 };
 static_assert(std::size(kColumns) == ColumnWidths().size());
+
+// In twips: narrower, a column shows less of its caption than the first letter and the ellipsis.
+constexpr int kLeastReadableWidth = 450;
 
 constexpr UINT kUnticked = INDEXTOSTATEIMAGEMASK(1);
 constexpr UINT kTicked = INDEXTOSTATEIMAGEMASK(2);
@@ -76,6 +81,14 @@ void ItemList::SetWidths(const ColumnWidths& widths) {
     for (int column = 0; const int width : widths) {
         SetColumnWidth(column++, width);
     }
+}
+
+ColumnLimits ItemList::WidthLimits() {
+    ColumnLimits limits{.least = ui::ToPixels(kLeastReadableWidth),
+                        .widest = GetSystemMetrics(SM_CXVIRTUALSCREEN)};
+    std::ranges::transform(kColumns, limits.design.begin(),
+                           [](const ItemColumn& column) { return ui::ToPixels(column.designWidth); });
+    return limits;
 }
 
 // A list that holds no rows of its own cannot tick them, so everything that would is taken from it.

@@ -29,6 +29,8 @@ public:
 
     ColumnWidths Widths() const;
     void SetWidths(const ColumnWidths& widths);
+    // Within which stored widths are taken.
+    static ColumnLimits WidthLimits();
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

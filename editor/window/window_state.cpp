@@ -63,7 +63,7 @@ void WindowState::Store() const {
 
 void WindowState::ApplyWidths(ColumnSet set) {
     applied_ = set;
-    if (const std::optional<ColumnWidths> widths = ReadColumnWidths(set)) {
+    if (const std::optional<ColumnWidths> widths = ReadColumnWidths(set, ItemList::WidthLimits())) {
         list_.SetWidths(*widths);
     }
 }

@@ -67,6 +67,24 @@ TEST(Settings, AWindowPlaceMayHaveAFraction) {
     EXPECT_EQ(ReadFormValue(FormValue::Left), std::nullopt);
 }
 
+TEST(Settings, AStoredColumnWidthThatIsNotReadableGivesWayToTheDesign) {
+    const ColumnLimits limits{.design = {150, 192, 56, 62, 68}, .least = 30, .widest = 1280};
+    const std::pair<const wchar_t*, int> widths[] = {
+        {L"212", 212}, {L"30", 30},  {L"1280", 1280}, {L"0", 0},      {L"wide", 192},   {L"", 192},
+        {L"-50", 192}, {L"29", 192}, {L"1", 192},     {L"1281", 192}, {L"100000", 192}, {L"99999999999", 192},
+    };
+    for (const auto& [stored, used] : widths) {
+        ASSERT_TRUE(WriteRegStrings(HKEY_CURRENT_USER, L"Software\\Orvelta\\Form",
+                                    {{L"LVM1", L"100"}, {L"LVM2", stored}}));
+        EXPECT_EQ(ReadColumnWidths(ColumnSet::Maximized, limits), (ColumnWidths{100, used, 56, 62, 68}))
+            << stored;
+    }
+
+    EXPECT_EQ(ReadColumnWidths(ColumnSet::Normal, limits), std::nullopt);
+    ASSERT_TRUE(WriteRegStrings(HKEY_CURRENT_USER, L"Software\\Orvelta\\Form", {{L"LV1", L"narrow"}}));
+    EXPECT_EQ(ReadColumnWidths(ColumnSet::Normal, limits), limits.design);
+}
+
 TEST(Favorites, TakeTheirHotKeysInAnyLetterCase) {
     ASSERT_TRUE(AddFavorite(L"b", L"ctrl+f1") && AddFavorite(L"A", L"Shift+F3"));
     const std::vector<Favorite> favorites = ReadFavorites();

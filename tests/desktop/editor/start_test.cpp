@@ -26,6 +26,16 @@ void MoveTo(const Window& window, int left, int top, int width, int height) {
     window.CatchUp();
 }
 
+constexpr wchar_t kFormKey[] = LR"(Software\Orvelta\Form)";
+
+std::array<LRESULT, 5> ColumnWidthsOf(const Editor& editor) {
+    std::array<LRESULT, 5> widths{};
+    for (int column = 0; LRESULT & width : widths) {
+        width = editor.List().Send(LVM_GETCOLUMNWIDTH, column++);
+    }
+    return widths;
+}
+
 LRESULT TaskWidth(const Editor& editor) {
     return editor.List().Send(LVM_GETCOLUMNWIDTH, 1);
 }
@@ -84,6 +94,23 @@ TEST(EditorStart, PlaceAndColumnsComeBackForEachWindowState) {
     editor.Process().WaitForExit();
     EXPECT_EQ(ReadFormValue(FormValue::Left), 600);
     EXPECT_EQ(ReadFormValue(FormValue::State), 2);
+}
+
+TEST(EditorStart, StoredColumnWidthsThatCannotBeReadGiveWayToTheDesign) {
+    const std::array<LRESULT, 5> design = ColumnWidthsOf(Editor());
+    ASSERT_TRUE(WriteRegStrings(
+        HKEY_CURRENT_USER, kFormKey,
+        {{L"LV1", L"-50"}, {L"LV2", L"100000"}, {L"LV3", L"0"}, {L"LV4", L"0"}, {L"LV5", L"0"}}));
+    const std::array<LRESULT, 5> mended = {design[0], design[1], 0, 0, 0};
+
+    const Editor editor(StoreMacroFile(L"Daily", {EndItem(L"a")}));
+    EXPECT_EQ(ColumnWidthsOf(editor), mended);
+    Screenshot(L"main_window_unreadable_widths", editor);
+    editor.Exit();
+    for (size_t column = 0; column < mended.size(); ++column) {
+        EXPECT_EQ(ReadRegString(HKEY_CURRENT_USER, kFormKey, L"LV" + std::to_wstring(column + 1)),
+                  std::to_wstring(mended[column]));
+    }
 }
 
 TEST(EditorStart, ATinyOrUnreachableWindowDoesNotComeBackThatWay) {
