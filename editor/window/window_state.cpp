@@ -11,7 +11,8 @@ namespace {
 constexpr int kNormalState = 0;
 constexpr int kMaximizedState = 2;
 
-// In twips.
+// In twips: the designed outer size. Where the frame and the title bar are thinner than designed, the window
+// still opens at this size, since that is the least it stores.
 constexpr int kLeastStoredWidth = 11655;
 constexpr int kLeastStoredHeight = 8325;
 
@@ -27,9 +28,10 @@ int WindowState::Restore() {
     const ui::Bounds design = window_.GetBounds();
     const std::optional<int> left = ReadFormValue(FormValue::Left);
     const std::optional<int> top = ReadFormValue(FormValue::Top);
-    window_.Move({left.value_or(design.left), top.value_or(design.top),
-                  std::max(design.width, ReadFormValue(FormValue::Width).value_or(0)),
-                  std::max(design.height, ReadFormValue(FormValue::Height).value_or(0))});
+    window_.Move(
+        {left.value_or(design.left), top.value_or(design.top),
+         std::max({design.width, kLeastStoredWidth, ReadFormValue(FormValue::Width).value_or(0)}),
+         std::max({design.height, kLeastStoredHeight, ReadFormValue(FormValue::Height).value_or(0)})});
 
     // The stored place may be on a screen that is no longer there.
     if ((!left && !top) || !MonitorFromWindow(window_.Handle(), MONITOR_DEFAULTTONULL)) {

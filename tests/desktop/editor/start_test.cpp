@@ -96,6 +96,20 @@ TEST(EditorStart, PlaceAndColumnsComeBackForEachWindowState) {
     EXPECT_EQ(ReadFormValue(FormValue::State), 2);
 }
 
+TEST(EditorStart, TheSecondStartOpensAtTheSizeOfTheFirst) {
+    std::array<LONG, 4> first{};
+    {
+        const Editor editor;
+        first = PlaceOf(editor);
+        editor.Exit();
+    }
+    const int dpi = GetDeviceCaps(ScreenDcHandle(GetDC(nullptr)).Get(), LOGPIXELSY);
+    EXPECT_EQ(MulDiv(ReadFormValue(FormValue::Height).value_or(0), dpi, 1440), first[3]);
+    EXPECT_EQ(MulDiv(ReadFormValue(FormValue::Width).value_or(0), dpi, 1440), first[2]);
+    const Editor editor;
+    EXPECT_EQ(PlaceOf(editor), first);
+}
+
 TEST(EditorStart, StoredColumnWidthsThatCannotBeReadGiveWayToTheDesign) {
     const std::array<LRESULT, 5> design = ColumnWidthsOf(Editor());
     ASSERT_TRUE(WriteRegStrings(
