@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/base/paths.h"
+#include "common/store/key_names.h"
 #include "common/store/settings.h"
 #include "common/system/files.h"
 #include "common/system/installation.h"
@@ -58,7 +59,8 @@ frmUpdate::frmUpdate(ui::Condition isConnected)
       archive_(archiveFolder_ + kArchiveName),
       dwnLOADER(*this, kServerPatience, DownloadEvents()) {
     ui::SetFormIcon(Handle(), ui::kProgramIcon, false);
-    lblServer.SetText(L"Download from: " + server_.host);
+    // An address that will not be asked is shown whole, so that the user sees why.
+    lblServer.SetText(L"Download from: " + (server_.IsWebServer() ? server_.host : server_.AddressOf(L"")));
     lblSave.SetText(L"Download to: " + RemoveBackslash(archiveFolder_));
     chaUpdate.MarkAsDefault();
 
@@ -103,6 +105,15 @@ void frmUpdate::CheckForUpdate() {
     dwnLOADER.Cancel();
     pBar.SetProgress(0, 1);
 
+    if (!server_.IsWebServer()) {
+        lblStatus.SetText(kCheckFailedStatus);
+        Tell(
+            {L"Could not check for an update!",
+             Concat(L"The update server ", Quoted(server_.AddressOf(L"")),
+                    L" is not an http or https address."),
+             Concat(L"Please, correct the value UpdateServer under HKEY_CURRENT_USER\\", kProductKey, L'.')});
+        return;
+    }
     const bool connected = isConnected_();
     lblStatus.SetText(connected ? L"Status: Connected to the Internet"
                                 : L"Status: Not Connected to the Internet");

@@ -6,10 +6,13 @@
 namespace orvelta::update {
 
 struct UpdateServer {
-    // "http://" or "https://".
+    // "http://", "https://", or whatever other scheme the setting names, lower-cased.
     std::wstring scheme;
     // With its port, if it has one.
     std::wstring host;
+
+    // Only such a server is asked for the version.
+    bool IsWebServer() const;
 
     std::wstring AddressOf(std::wstring_view file) const;
 

@@ -21,8 +21,12 @@ std::pair<size_t, std::wstring_view> NumericOrder(std::wstring_view digits) {
 }  // namespace
 
 std::optional<std::wstring> ParseVersion(std::wstring_view text) {
-    std::wstring digits = Trim(text, L" \t\r\n\v\f");
-    if (digits.size() < kFewestDigits || digits.size() > kMostDigits || !IsAllDigits(digits)) {
+    const std::wstring trimmed = Trim(text, L" \t\r\n\v\f");
+    if (!IsAllDigits(trimmed)) {
+        return std::nullopt;
+    }
+    std::wstring digits(NumericOrder(trimmed).second);
+    if (digits.size() < kFewestDigits || digits.size() > kMostDigits) {
         return std::nullopt;
     }
     return digits;

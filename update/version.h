@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
-// A version is three to 32 digits: "315" is 3.1.5.
+// A version is a number of three to 32 digits: "315" is 3.1.5.
 namespace orvelta::update {
 
-// The digits without the white space around them; empty for any other text.
+// The number without the white space around it and without leading zeros, so that it is offered as it is
+// compared; empty for any other text.
 [[nodiscard]] std::optional<std::wstring> ParseVersion(std::wstring_view text);
 
 // Compares as numbers. Every version is newer than an installed text that is none.

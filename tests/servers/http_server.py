@@ -4,7 +4,7 @@
 
 The command finds the server in HTTP_PORT, the same with a self-signed certificate in HTTPS_PORT, and a port
 that refuses connections in CLOSED_PORT. The server's files are in the folder HTTP_ROOT, and a ZIP file to
-serve is at SAMPLE_ZIP. A file is served badly when another beside it, "<name>.fault", names the way:
+serve is at SAMPLE_ZIP. Every request that either server has received is a line of the file HTTP_LOG. A file is served badly when another beside it, "<name>.fault", names the way:
 
     error       with the status 500
     silent      not at all, on a connection that stays open
@@ -31,6 +31,12 @@ import zipfile
 
 class Handler(http.server.BaseHTTPRequestHandler):
     root = None
+    log_path = None
+
+    def parse_request(self):
+        with open(self.log_path, "a", encoding="utf-8") as log:
+            print(self.raw_requestline.decode("latin-1").rstrip("\r\n"), file=log)
+        return super().parse_request()
 
     def do_GET(self):
         file = self.root / pathlib.PurePosixPath(self.path).name
@@ -109,12 +115,15 @@ def main():
         folder = pathlib.Path(name)
         Handler.root = folder / "root"
         Handler.root.mkdir()
+        Handler.log_path = folder / "requests.log"
+        Handler.log_path.touch()
         closed.bind(("127.0.0.1", 0))
         os.environ.update(
             HTTP_PORT=str(serve()),
             HTTPS_PORT=str(serve(self_signed(folder))),
             CLOSED_PORT=str(closed.getsockname()[1]),
             HTTP_ROOT=str(Handler.root),
+            HTTP_LOG=str(Handler.log_path),
             SAMPLE_ZIP=str(write_sample_zip(folder / "sample.zip")),
         )
         return subprocess.call(sys.argv[1:])

@@ -22,6 +22,23 @@ TEST(Version, IsThreeToThirtyTwoDigitsWithinWhiteSpace) {
     EXPECT_EQ(ParseVersion(longest + L'9'), std::nullopt);
 }
 
+// What the offer shows is the number that was compared.
+TEST(Version, IsOfferedAsTheNumberItIs) {
+    const struct {
+        const wchar_t* published;
+        std::optional<std::wstring> offered;
+    } cases[] = {
+        {L"316", L"3.1.6"},       {L"0316", L"3.1.6"},    {L" 000316\r\n", L"3.1.6"},
+        {L"1000", L"1.00.0"},     {L"01000", L"1.00.0"},  {L"031", std::nullopt},
+        {L"0031", std::nullopt},  {L"000", std::nullopt}, {L"0x316", std::nullopt},
+        {L"03 16", std::nullopt},
+    };
+    for (const auto& [published, offered] : cases) {
+        const std::optional<std::wstring> version = ParseVersion(published);
+        EXPECT_EQ(version ? std::optional(FormatVersion(*version)) : std::nullopt, offered) << published;
+    }
+}
+
 TEST(Version, ComparesAsANumber) {
     const struct {
         const wchar_t* published;
@@ -43,6 +60,21 @@ TEST(UpdateServer, TakesAHostWithOptionalSchemeAndPort) {
     EXPECT_EQ(ParseUpdateServer(L"http://example.com:81").AddressOf(L"a"), L"http://example.com:81/a");
     EXPECT_EQ(ParseUpdateServer(L" HTTPS://example.com/ ").AddressOf(L"a"), L"https://example.com/a");
     EXPECT_EQ(ParseUpdateServer(L""), ParseUpdateServer(kDefaultUpdateServer));
+    for (const wchar_t* setting :
+         {L"example.com", L"localhost:8080", L"localhost:8080/", L"https://example.com"}) {
+        EXPECT_TRUE(ParseUpdateServer(setting).IsWebServer()) << setting;
+    }
+}
+
+TEST(UpdateServer, KnowsAnAddressOfAnotherKind) {
+    const UpdateServer ftp = ParseUpdateServer(L"ftp://127.0.0.1/");
+    EXPECT_FALSE(ftp.IsWebServer());
+    EXPECT_EQ(ftp.host, L"127.0.0.1");
+    EXPECT_EQ(ftp.AddressOf(L""), L"ftp://127.0.0.1/");
+    for (const wchar_t* setting :
+         {L"FILE:///C:/Update", L"ftps://example.com", L"http:/example.com", L"ftp:127.0.0.1"}) {
+        EXPECT_FALSE(ParseUpdateServer(setting).IsWebServer()) << setting;
+    }
 }
 
 // Two stored files, their directory entries, and the end record with a comment.

@@ -71,9 +71,13 @@ protected:
     }
 
     // The first start writes the manifest and starts the program again.
-    static Program Start() {
+    static Program Launch() {
         EXPECT_EQ(Program(Installed(L"update.exe")).WaitForExit(), 1u);
-        Program update = WaitForProgram(L"update.exe");
+        return WaitForProgram(L"update.exe");
+    }
+
+    static Program Start() {
+        Program update = Launch();
         AnswerOfflineQuestion();
         return update;
     }
@@ -139,6 +143,13 @@ TEST_F(Update, NoToTheOfferDownloadsNothing) {
     EXPECT_THAT(AnswerMessage(IDNO), HasSubstr(L"version 1.00.0\r\n"));
     update.WaitForExit();
     EXPECT_THAT(Downloads(), IsEmpty());
+}
+
+TEST_F(Update, OffersTheNumberThatItCompared) {
+    Publish(kVersionFile, "0316");
+    const Program update = Start();
+    EXPECT_EQ(AnswerMessage(IDNO), kOffer);
+    update.WaitForExit();
 }
 
 TEST_F(Update, NoAfterADownloadOfUnstatedLengthKeepsTheArchiveAndTheEditor) {
@@ -215,6 +226,30 @@ TEST_F(Update, ReportsASettingThatNamesNoServer) {
     const Program update = Start();
     EXPECT_THAT(AnswerMessage(), HasSubstr(L":Error in call to BeginDownload().\r\n\r\nError Description: "));
     EXPECT_EVENTUALLY(HasLabel(Form(), L"The check for an update failed"), testing::IsTrue());
+}
+
+TEST_F(Update, RefusesAServerThatIsNoWebServerBeforeAnyConnection) {
+    // The test server's own port, so that a request over any protocol would reach it.
+    const std::wstring server = L"ftp://" + Loopback(L"HTTP_PORT") + L"/";
+    UseServer(server);
+    ASSERT_TRUE(WriteFileBytes(ServerPath(L"HTTP_LOG"), ""));
+    const Program update = Launch();
+    const std::wstring refusal =
+        Concat(L"Could not check for an update!\r\nThe update server ", Quoted(server),
+               L" is not an http or https address.\r\n"
+               LR"(Please, correct the value UpdateServer under HKEY_CURRENT_USER\Software\Orvelta.)");
+    {
+        const MessageDialog box;
+        EXPECT_EQ(box.Message(), refusal);
+        Screenshot(L"update-no-web-server", box);
+        box.Answer(IDOK);
+    }
+    EXPECT_TRUE(HasLabel(Form(), L"Download from: " + server));
+    EXPECT_TRUE(HasLabel(Form(), L"The check for an update failed"));
+    Screenshot(L"update-no-web-server-form", Form());
+    Button(Form(), L"Update").Click();
+    EXPECT_EQ(AnswerMessage(), refusal);
+    EXPECT_EQ(GetFile(ServerPath(L"HTTP_LOG")), L"");
 }
 
 TEST_F(Update, AFailedDownloadLeavesNoFile) {
