@@ -37,6 +37,9 @@ public:
     // No event follows, and no partial file is left.
     void Cancel();
 
+    // Until the job's end has been delivered, or it has been cancelled.
+    bool IsRunning() const { return link_ != nullptr; }
+
 private:
     void OnTick();
     void Deliver();

@@ -1,11 +1,44 @@
 #include "taskprograms/ftp/ftp_client.h"
 
+#include <algorithm>
+#include <optional>
+#include <random>
+#include <tuple>
 #include <utility>
 
 #include "common/base/text.h"
 #include "common/system/files.h"
+#include "common/ui/message_loop.h"
+#include "taskprograms/ftp/upload_in_place.h"
 
 namespace orvelta::ftp {
+namespace {
+
+// Removing a file takes three commands. A user who has cancelled should not wait long for them.
+constexpr std::chrono::seconds kLongestRemoval(10);
+
+// Some servers cannot remove a file that is still being written, so the upload's worker gets the time that
+// it needs to notice its end and close its connection, unless it is stuck in a call.
+constexpr std::chrono::milliseconds kLeavingStep(100);
+constexpr int kLeavingSteps = 20;
+
+// Tells the owner when the worker has closed its connection, whichever way it leaves.
+class Presence {
+public:
+    explicit Presence(UploadStage* stage) : stage_(stage) {}
+    ~Presence() {
+        if (stage_) {
+            stage_->Leave();
+        }
+    }
+    Presence(const Presence&) = delete;
+    Presence& operator=(const Presence&) = delete;
+
+private:
+    UploadStage* stage_;
+};
+
+}  // namespace
 
 // A copy of all that the transfer needs, since its thread may outlive the client.
 struct FtpClient::Worker {
@@ -14,20 +47,34 @@ struct FtpClient::Worker {
     std::wstring localPath;
     std::wstring remotePath;
     Events events;
+    std::optional<PassingNames> passing;
+    std::shared_ptr<UploadStage> stage;
 
     void Upload(net::TransferLink& link) const {
+        const Presence presence(stage.get());
         const KernelHandle localFile = OpenForReading(localPath);
         if (!localFile) {
             throw net::TransferFailure{Concat(L"Could not open the file ", Quoted(localPath), L'.')};
         }
         FtpConnection connection = LogIn(link, L"STOR ");
-        link.Succeed(connection.Store(localFile.Get(), remotePath, type));
+        link.Succeed(passing ? StoreInPlace(connection, localFile.Get(), remotePath, *passing, type, *stage)
+                             : connection.Store(localFile.Get(), remotePath, type));
     }
 
     void Download(net::TransferLink& link) const {
         link.CreateTarget(localPath);
         FtpConnection connection = LogIn(link, L"RETR ");
         link.Succeed(connection.Retrieve(remotePath, type));
+    }
+
+    // On a connection of its own: the upload's may be broken, or busy with a transfer that does not end.
+    void RemoveArriving(net::TransferLink& link) const {
+        for (int step = 0; step < kLeavingSteps && !stage->AwaitLeaving(kLeavingStep); ++step) {
+            link.NoteActivity();
+        }
+        FtpConnection connection(link, account);
+        std::ignore = connection.Ask(L"DELE " + passing->arriving);
+        link.Succeed(0);
     }
 
     FtpConnection LogIn(net::TransferLink& link, const wchar_t* nextCommand) const {
@@ -47,20 +94,42 @@ void FtpClient::Connect(const std::wstring& address, int port) {
 }
 
 void FtpClient::Upload_File(const std::wstring& source, const std::wstring& destination) {
-    Start(&Worker::Upload, source, destination, L" bytes sent. DONE.");
+    Worker worker = NewWorker(source, destination);
+    worker.passing = NamesBeside(destination, std::random_device()());
+    if (worker.passing) {
+        worker.stage = std::make_shared<UploadStage>();
+    }
+    Start(std::move(worker), &Worker::Upload, L" bytes sent. DONE.");
 }
 
 void FtpClient::Download_File(const std::wstring& source, const std::wstring& destination) {
-    Start(&Worker::Download, destination, source, L" bytes received. DONE.");
+    Start(NewWorker(destination, source), &Worker::Download, L" bytes received. DONE.");
 }
 
-void FtpClient::Start(Direction direction, const std::wstring& localPath, const std::wstring& remotePath,
-                      const wchar_t* success) {
-    Worker worker{.account = {address_, port_, UserName, Password},
-                  .type = TransferMode == FtpMode::Text ? DataType::Text : DataType::Binary,
-                  .localPath = localPath,
-                  .remotePath = remotePath,
-                  .events = events_};
+void FtpClient::Disconnect() {
+    disconnected_ = true;
+    if (!removing_) {
+        if (stage_ && stage_->Abandon()) {
+            transfer_.Cancel();
+            RemoveArriving([] {});
+        } else if (!stage_ || !stage_->Stop()) {
+            transfer_.Cancel();
+        }
+    }
+    ui::RunMessageLoop([this] { return !transfer_.IsRunning(); });
+}
+
+FtpClient::Worker FtpClient::NewWorker(const std::wstring& localPath, const std::wstring& remotePath) const {
+    return {.account = {address_, port_, UserName, Password},
+            .type = TransferMode == FtpMode::Text ? DataType::Text : DataType::Binary,
+            .localPath = localPath,
+            .remotePath = remotePath,
+            .events = events_};
+}
+
+void FtpClient::Start(Worker worker, Direction direction, const wchar_t* success) {
+    stage_ = worker.stage;
+    arriving_ = worker.passing ? worker.passing->arriving : std::wstring();
     transfer_.Start({
         .work = std::bind_front(direction, std::move(worker)),
         .patience = ResponseTimeout,
@@ -69,7 +138,19 @@ void FtpClient::Start(Direction direction, const std::wstring& localPath, const 
     });
 }
 
-void FtpClient::OnEnd(const net::TransferOutcome& outcome, const wchar_t* success) const {
+void FtpClient::OnEnd(const net::TransferOutcome& outcome, const wchar_t* success) {
+    // Whatever ended the upload, its worker no longer acts on the server.
+    if (outcome.failure && stage_ && stage_->Abandon()) {
+        RemoveArriving([this, outcome, success] { Report(outcome, success); });
+    } else {
+        Report(outcome, success);
+    }
+}
+
+void FtpClient::Report(const net::TransferOutcome& outcome, const wchar_t* success) const {
+    if (disconnected_) {
+        return;
+    }
     if (outcome.failure) {
         events_.ControlFeedback(*outcome.failure);
         events_.Ended(*outcome.failure == kLoginFailed ? FtpEnding::LoginFailed : FtpEnding::Failed);
@@ -77,6 +158,22 @@ void FtpClient::OnEnd(const net::TransferOutcome& outcome, const wchar_t* succes
         events_.ControlFeedback(std::to_wstring(outcome.bytes) + success);
         events_.Ended(FtpEnding::Done);
     }
+}
+
+void FtpClient::RemoveArriving(std::function<void()> then) {
+    Worker worker = NewWorker({}, {});
+    worker.passing = PassingNames{.arriving = arriving_};
+    worker.stage = stage_;
+    removing_ = true;
+    transfer_.Start({
+        .work = std::bind_front(&Worker::RemoveArriving, std::move(worker)),
+        .patience = std::min(ResponseTimeout, kLongestRemoval),
+        .onEnd =
+            [this, then = std::move(then)](const net::TransferOutcome&) {
+                removing_ = false;
+                then();
+            },
+    });
 }
 
 }  // namespace orvelta::ftp

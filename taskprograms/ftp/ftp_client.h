@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "common/net/background_transfer.h"
 #include "taskprograms/ftp/ftp_connection.h"
+#include "taskprograms/ftp/upload_stage.h"
 
 namespace orvelta::ftp {
 
@@ -14,8 +16,8 @@ enum class FtpMode { Auto, Binary, Text };
 
 enum class FtpEnding { Done, LoginFailed, Failed };
 
-// Uploads or downloads one file in the background. A download replaces the local file only once the server
-// has confirmed it.
+// Uploads or downloads one file in the background. Each replaces its target only once the server has
+// confirmed the whole file.
 class FtpClient {
 public:
     // They arrive on the owner's thread, one at a time. No text holds the password or the server's own words.
@@ -41,20 +43,28 @@ public:
     void Upload_File(const std::wstring& source, const std::wstring& destination);
     void Download_File(const std::wstring& source, const std::wstring& destination);
 
-    // At once. No event follows.
-    void Disconnect() { transfer_.Cancel(); }
+    // No event follows. Returns at once, unless an upload has left a file on the server: then it handles
+    // messages until that is gone, or the new file is in place, or the server has stayed silent too long.
+    void Disconnect();
 
 private:
     struct Worker;
     using Direction = void (Worker::*)(net::TransferLink&) const;
 
-    void Start(Direction direction, const std::wstring& localPath, const std::wstring& remotePath,
-               const wchar_t* success);
-    void OnEnd(const net::TransferOutcome& outcome, const wchar_t* success) const;
+    Worker NewWorker(const std::wstring& localPath, const std::wstring& remotePath) const;
+    void Start(Worker worker, Direction direction, const wchar_t* success);
+    void OnEnd(const net::TransferOutcome& outcome, const wchar_t* success);
+    void Report(const net::TransferOutcome& outcome, const wchar_t* success) const;
+    void RemoveArriving(std::function<void()> then);
 
     Events events_;
     std::wstring address_;
     int port_ = 0;
+    // Of the upload that passes through a file beside its target; none for any other transfer.
+    std::shared_ptr<UploadStage> stage_;
+    std::wstring arriving_;
+    bool removing_ = false;
+    bool disconnected_ = false;
     net::BackgroundTransfer transfer_;
 };
 

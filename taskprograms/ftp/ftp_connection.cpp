@@ -18,16 +18,6 @@ constexpr int kHighestPort = 65535;
     throw net::TransferFailure{std::move(reason)};
 }
 
-// WinINet puts the text into a command line as it is, in the ANSI code page.
-void RequireSendable(const std::wstring& text, const wchar_t* what) {
-    if (text.find_first_of(L"\r\n") != text.npos) {
-        Fail(Concat(L"The ", what, L" must not contain a line break."));
-    }
-    if (!ToAnsi(text)) {
-        Fail(Concat(L"The ", what, L" contains a character that cannot be sent."));
-    }
-}
-
 FtpReply LastReply() {
     std::wstring replies(kLongestReplies, L'\0');
     auto size = static_cast<DWORD>(replies.size());
@@ -62,6 +52,15 @@ std::optional<std::uint64_t> Send(net::TransferLink& link, HANDLE localFile, HIN
 }
 
 }  // namespace
+
+void RequireSendable(const std::wstring& text, const wchar_t* what) {
+    if (text.find_first_of(L"\r\n") != text.npos) {
+        Fail(Concat(L"The ", what, L" must not contain a line break."));
+    }
+    if (!ToAnsi(text)) {
+        Fail(Concat(L"The ", what, L" contains a character that cannot be sent."));
+    }
+}
 
 // Direct, since the FTP calls do not work through a web proxy.
 FtpConnection::FtpConnection(net::TransferLink& link, const FtpAccount& account)
@@ -108,6 +107,17 @@ std::uint64_t FtpConnection::Retrieve(const std::wstring& remotePath, DataType t
     return confirmed;
 }
 
+FtpReply FtpConnection::Ask(const std::wstring& command) {
+    if (SendCommand(command)) {
+        return LastReply();
+    }
+    // WinINet tells a refusal by error codes of its own, and a failure without a reply leaves the replies of
+    // an earlier call.
+    const DWORD error = GetLastError();
+    return error == ERROR_INTERNET_EXTENDED_ERROR || error == ERROR_INTERNET_LOGIN_FAILURE ? LastReply()
+                                                                                           : FtpReply{};
+}
+
 bool FtpConnection::SendCommand(const std::wstring& command) {
     link_.NoteActivity();
     return FtpCommandW(connection_.Get(), FALSE, FTP_TRANSFER_TYPE_BINARY, command.c_str(), 0, nullptr);
@@ -132,7 +142,10 @@ net::InternetHandle FtpConnection::OpenRemoteFile(const std::wstring& remotePath
     if (!remoteFile) {
         const DWORD error = GetLastError();
         const FtpReply reply = LastReply();
-        Fail(reply.IsRefusal() ? DescribeRefusal(reply.code) : net::DescribeInternetError(error));
+        if (reply.IsRefusal()) {
+            throw OpeningRefused{{DescribeRefusal(reply.code)}};
+        }
+        Fail(net::DescribeInternetError(error));
     }
     return net::InternetHandle(remoteFile);
 }

@@ -20,6 +20,13 @@ struct FtpAccount {
 
 enum class DataType : DWORD { Binary = FTP_TRANSFER_TYPE_BINARY, Text = FTP_TRANSFER_TYPE_ASCII };
 
+// The server would not open the remote file at all, so nothing has changed on the server.
+struct OpeningRefused : net::TransferFailure {};
+
+// WinINet puts the text into a command line as it is, in the ANSI code page. Throws a net::TransferFailure
+// that names `what` when it cannot go there.
+void RequireSendable(const std::wstring& text, const wchar_t* what);
+
 // A session with a server for one transfer, in passive mode. Every call blocks, so this is for the link's
 // worker; a failure is thrown as a net::TransferFailure.
 class FtpConnection {
@@ -27,14 +34,20 @@ public:
     // Connects and logs in.
     FtpConnection(net::TransferLink& link, const FtpAccount& account);
 
-    // Both return the number of bytes, and only when the server has confirmed the whole transfer.
-    // Retrieve writes into the link's target.
+    // Both return the number of bytes, and only when the server has confirmed the whole transfer; both throw
+    // an OpeningRefused when the server refuses the file at once. Store sends the local file from its
+    // current position, Retrieve writes into the link's target.
     std::uint64_t Store(HANDLE localFile, const std::wstring& remotePath, DataType type);
     std::uint64_t Retrieve(const std::wstring& remotePath, DataType type);
 
+    // The server's reply, which has no code when the connection broke. The command must be sendable.
+    FtpReply Ask(const std::wstring& command);
+
+    // Empty when the server does not tell, which it also does not for a folder.
+    std::optional<std::uint64_t> AskSize(const std::wstring& remotePath);
+
 private:
     bool SendCommand(const std::wstring& command);
-    std::optional<std::uint64_t> AskSize(const std::wstring& remotePath);
     net::InternetHandle OpenRemoteFile(const std::wstring& remotePath, DWORD access, DataType type);
     void NoteVerdict();
     std::uint64_t Confirm(net::InternetHandle remoteFile, const std::wstring& remotePath,

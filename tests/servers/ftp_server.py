@@ -34,7 +34,11 @@ FAULTY_USERS = {
     "fumbles": "stops in mid-transfer and answers like mumbles",
     "withholds": "moves all data and never confirms",
     "retracts": "moves all data, then reports an error",
+    "unrenaming": "stores files, but may not rename them",
+    "unreplacing": "renames a file only onto a free name",
+    "renames-once": "renames a file only onto a free name, and only once",
 }
+PERMISSIONS = {"unrenaming": "elradmw"}
 BYTES_BEFORE_FAULT = 256 * 1024
 
 
@@ -78,8 +82,19 @@ class ControlChannel(FTPHandler):
             print(line, file=log)
         if (self.username, cmd) == ("sizeless", "SIZE"):
             self.respond("502 Not implemented.")
+        elif cmd == "RNTO" and self.refuses_to_rename_onto(arg):
+            self._rnfr = None
+            self.respond("550 Not onto that name.")
         elif (self.username, cmd) != ("mute", "PASS"):
             super().pre_process_command(line, cmd, arg)
+
+    def refuses_to_rename_onto(self, name):
+        if self.username not in ("unreplacing", "renames-once"):
+            return False
+        if self.fs.lexists(self.fs.ftp2fs(name)) or getattr(self, "renamed", False):
+            return True
+        self.renamed = self.username == "renames-once"
+        return False
 
     def respond(self, resp, logfun=logging.debug):
         if resp.startswith("226"):
@@ -104,7 +119,7 @@ def main():
         ControlChannel.log_path = os.path.join(folder, "commands.log")
         ControlChannel.authorizer = DummyAuthorizer()
         for user in (SOUND_USER, *FAULTY_USERS):
-            ControlChannel.authorizer.add_user(user, PASSWORD, root, perm="elradfmw")
+            ControlChannel.authorizer.add_user(user, PASSWORD, root, perm=PERMISSIONS.get(user, "elradfmw"))
 
         server = FTPServer(("127.0.0.1", 0), ControlChannel)
         threading.Thread(target=server.serve_forever, kwargs={"handle_exit": False}, daemon=True).start()

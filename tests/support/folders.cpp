@@ -35,17 +35,6 @@ void CopyTree(const std::wstring& from, const std::wstring& to) {
     }
 }
 
-void RemoveTree(const std::wstring& path) {
-    const bool isLink = GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT;
-    if (!isLink) {
-        for (const std::wstring& name : FolderEntries(path)) {
-            RemoveTree(AddBackslash(path) + name);
-        }
-        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    }
-    FolderExists(path) ? RemoveDirectoryW(path.c_str()) : DeleteFileW(path.c_str());
-}
-
 }  // namespace
 
 std::wstring ScratchFolder() {
@@ -98,6 +87,17 @@ TextList FolderEntries(const std::wstring& folder) {
     }
     std::ranges::sort(names);
     return names;
+}
+
+void RemoveTree(const std::wstring& path) {
+    const bool isLink = GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT;
+    if (!isLink) {
+        for (const std::wstring& name : FolderEntries(path)) {
+            RemoveTree(AddBackslash(path) + name);
+        }
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+    FolderExists(path) ? RemoveDirectoryW(path.c_str()) : DeleteFileW(path.c_str());
 }
 
 void DiscardTestFolders() {

@@ -30,6 +30,9 @@ std::wstring SourceFile(std::wstring_view name);
 // The names of the files and folders in a folder, sorted.
 TextList FolderEntries(const std::wstring& folder);
 
+// Removes a file, or a folder with all that it holds.
+void RemoveTree(const std::wstring& path);
+
 // Called after each test.
 void DiscardTestFolders();
 

@@ -65,14 +65,47 @@ TEST_F(FtpFailure, DownloadsThatTheServerDoesNotFinish) {
     EXPECT_EQ(RunAs(L"liar"), kNoSuchFile);
 }
 
+// The server keeps its earlier file whole.
 TEST_F(FtpFailure, UploadsThatTheServerDoesNotFinish) {
     item_.command = keyword::kFtpUpload;
-    local_ = Content();
+    local_ = "new " + Content();
     EXPECT_THAT(RunAs(L"dies"), AnyOf(kLost, kUnconfirmed));
+    ExpectRemoteUntouched();
     EXPECT_EQ(RunAs(L"hangs-up"), kUnconfirmed);
+    ExpectRemoteUntouched();
     EXPECT_EQ(RunAs(L"retracts"), kRetracted);
+    ExpectRemoteUntouched();
+    // A folder in the target's place stays where it is.
+    item_.target = L"in box";
+    EXPECT_EQ(RunAs(L"unreplacing"), kNoSuchFile);
+    ExpectRemoteUntouched();
     item_.target = L"no folder/file.txt";
     EXPECT_EQ(RunAs(L"liar"), kNoSuchFile);
+}
+
+TEST_F(FtpFailure, AServerThatMovesTheEarlierFileAsideAndNoMore) {
+    item_.command = keyword::kFtpUpload;
+    local_ = "new " + Content();
+    WriteScratchFile(L"local.txt", local_);
+    profile_.user = L"renames-once";
+    const Program ovxfer = Start();
+    const MessageDialog box;
+    Screenshot(L"ovxfer-earlier-file-aside", box);
+    const std::wstring message = box.Message();
+    box.Answer(IDOK);
+    EXPECT_NE(ovxfer.WaitForExit(), 0u);
+
+    // Nothing is removed: the user is told where the earlier file is, and the new one lies beside it.
+    const TextList entries = FolderEntries(RemoteFile(L"in box"));
+    ASSERT_EQ(entries.size(), 2u);
+    const std::wstring& earlier = entries[0];
+    EXPECT_THAT(earlier, testing::EndsWith(L".old"));
+    EXPECT_EQ(message, Concat(L"FTP status: The server could not put the new file in place, and keeps the "
+                              L"earlier one as ",
+                              Quoted(L"/in box/" + earlier), L'.'));
+    EXPECT_TRUE(ReadFileBytes(RemoteFile(L"in box/" + earlier)) == Content());
+    EXPECT_EQ(entries[1], ReplaceAll(earlier, L".old", L".part"));
+    EXPECT_TRUE(ReadFileBytes(RemoteFile(L"in box/" + entries[1])) == local_);
 }
 
 TEST_F(FtpFailure, AServerThatGoesSilent) {
@@ -82,6 +115,7 @@ TEST_F(FtpFailure, AServerThatGoesSilent) {
         item_.command = command;
         for (const wchar_t* user : {L"mute", L"stalls", L"withholds"}) {
             EXPECT_EQ(RunAs(user), kSilent) << command << ", " << user;
+            ExpectRemoteUntouched();
         }
     }
 }

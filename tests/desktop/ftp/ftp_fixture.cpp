@@ -1,6 +1,7 @@
 #include "tests/desktop/ftp/ftp_fixture.h"
 
 #include <random>
+#include <regex>
 
 #include "common/base/helper_argument.h"
 #include "common/base/paths.h"
@@ -22,6 +23,9 @@ void FtpTest::SetUp() {
              .target = L"in box/remote.txt",
              .wait = keyword::kAlert,
              .overwrite = profile_.name};
+    for (const std::wstring& name : FolderEntries(RemoteFile(L""))) {
+        RemoveTree(RemoteFile(name));
+    }
     ASSERT_TRUE(CreateFolders(RemoteFile(L"in box")));
     ASSERT_TRUE(WriteFileBytes(RemoteFile(item_.target), Content()));
     ASSERT_TRUE(RemoveFile(ServerPath(L"FTP_LOG")));
@@ -41,6 +45,23 @@ std::wstring FtpTest::RemoteFile(const std::wstring& name) {
 
 TextList FtpTest::ServerLog() {
     return Split(GetFile(ServerPath(L"FTP_LOG")), L"\n");
+}
+
+TextList FtpTest::FileCommands() {
+    static const std::wregex kMark(L"\\.orvelta-[0-9a-f]{8}\\.");
+    TextList commands;
+    for (const std::wstring& line : ServerLog()) {
+        if (std::regex_search(line, std::wregex(L"^(STOR|RNFR|RNTO|DELE) "))) {
+            commands.push_back(std::regex_replace(line, kMark, L".*."));
+        }
+    }
+    return commands;
+}
+
+void FtpTest::ExpectRemoteUntouched() {
+    EXPECT_TRUE(ReadFileBytes(RemoteFile(L"in box/remote.txt")) == Content());
+    EXPECT_THAT(FolderEntries(RemoteFile(L"in box")), testing::ElementsAre(L"remote.txt"));
+    EXPECT_THAT(FolderEntries(RemoteFile(L"")), testing::ElementsAre(L"in box"));
 }
 
 void FtpTest::Store(Hive hive) const {

@@ -28,6 +28,12 @@ protected:
     // The commands that the server has received during this test.
     static TextList ServerLog();
 
+    // Those that name a file, with the mark that makes a name unique as "*".
+    static TextList FileCommands();
+
+    // The remote file is still the one that the fixture stored, and nothing lies beside it.
+    static void ExpectRemoteUntouched();
+
     // Stores the profile, and the item as the macro's only one.
     void Store(Hive hive = Hive::User) const;
 

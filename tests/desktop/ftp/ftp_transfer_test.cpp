@@ -50,6 +50,37 @@ TEST_F(FtpTransfer, UploadsByteForByteAndEndsOnlyAfterItsAlert) {
     EXPECT_THAT(TrayBalloons(), IsEmpty());
 }
 
+// The earlier file stays whole until the new one has arrived whole, on every kind of server.
+TEST_F(FtpTransfer, UploadsOverAnEarlierFileOnlyOnceTheNewOneHasArrived) {
+    const std::wstring part = LR"(/in box/remote.txt.*.part)";
+    const std::wstring old = LR"(/in box/remote.txt.*.old)";
+    const std::wstring target = LR"(/in box/remote.txt)";
+    const struct {
+        const wchar_t* user;
+        TextList commands;
+    } cases[] = {
+        {L"tester", {L"STOR " + part, L"RNFR " + part, L"RNTO " + target}},
+        {L"unreplacing",
+         {L"STOR " + part, L"RNFR " + part, L"RNTO " + target, L"RNFR " + target, L"RNTO " + old,
+          L"RNFR " + part, L"RNTO " + target, L"DELE " + old}},
+        {L"unrenaming", {L"STOR " + part, L"RNFR " + part, L"DELE " + part, L"STOR " + target}},
+    };
+    const std::string content = "new " + Content();
+    item_.command = keyword::kFtpUpload;
+    item_.file = WriteScratchFile(L"local.txt", content);
+    for (const auto& [user, commands] : cases) {
+        ASSERT_TRUE(WriteFileBytes(RemoteFile(item_.target), Content()));
+        ASSERT_TRUE(RemoveFile(ServerPath(L"FTP_LOG")));
+        profile_.user = user;
+        const Program ovxfer = Start();
+        EXPECT_EQ(AnswerMessage(), L"FTP status: 1000004 bytes sent. DONE.") << user;
+        EXPECT_EQ(ovxfer.WaitForExit(), 0u);
+        EXPECT_TRUE(ReadFileBytes(RemoteFile(item_.target)) == content) << user;
+        EXPECT_THAT(FolderEntries(RemoteFile(L"in box")), ElementsAre(L"remote.txt")) << user;
+        EXPECT_EQ(FileCommands(), commands) << user;
+    }
+}
+
 TEST_F(FtpTransfer, TheRunnerWaitsForEachTransferAndGoesOnAfterAFailedOne) {
     item_.wait = keyword::kWait;
     MacroItem sendBack = item_;
@@ -144,6 +175,20 @@ TEST_F(FtpTransfer, ShowsProgressAndCancelsAStalledDownloadWithoutATrace) {
     EXPECT_EQ(ReadFileBytes(item_.file), "old");
     EXPECT_THAT(FolderEntries(ScratchFolder()), ElementsAre(L"local.txt"));
     EXPECT_FALSE(HasTrayIcon(ovxfer));
+}
+
+TEST_F(FtpTransfer, CancelsAStalledUploadAndKeepsTheEarlierFile) {
+    item_.command = keyword::kFtpUpload;
+    item_.file = WriteScratchFile(L"local.txt", "new " + Content());
+    item_.window = keyword::kProgress;
+    profile_.user = L"stalls";
+    const Program ovxfer = Start();
+
+    const Window form = WaitForWindow(kFtpTitle);
+    EXPECT_EVENTUALLY(ProgressBar(form).Position(), testing::Gt(0));
+    Button(form, L"Cancel").Click();
+    EXPECT_NE(ovxfer.WaitForExit(), 0u);
+    ExpectRemoteUntouched();
 }
 
 TEST_F(FtpTransfer, FindsTheHelpFileAboveItsOwnFolder) {
