@@ -50,8 +50,9 @@ bool frmFTP::Run() {
 }
 
 void frmFTP::OnClosed() {
-    FTP.Disconnect();
+    // The icon goes at once, even while an upload's file is still being removed from the server.
     ResidentForm::OnClosed();
+    FTP.Disconnect();
 }
 
 FtpClient::Events frmFTP::ClientEvents() {
