@@ -139,7 +139,7 @@ void FtpClient::Start(Worker worker, Direction direction, const wchar_t* success
 }
 
 void FtpClient::OnEnd(const net::TransferOutcome& outcome, const wchar_t* success) {
-    // Whatever ended the upload, its worker no longer acts on the server.
+    // However the upload ended, a file that it has left on the server is the owner's to remove.
     if (outcome.failure && stage_ && stage_->Abandon()) {
         RemoveArriving([this, outcome, success] { Report(outcome, success); });
     } else {

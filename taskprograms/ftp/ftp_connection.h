@@ -43,7 +43,7 @@ public:
     // The server's reply, which has no code when the connection broke. The command must be sendable.
     FtpReply Ask(const std::wstring& command);
 
-    // Empty when the server does not tell, which it also does not for a folder.
+    // Empty when the server does not tell, as most do not for a folder.
     std::optional<std::uint64_t> AskSize(const std::wstring& remotePath);
 
 private:

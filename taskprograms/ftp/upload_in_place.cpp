@@ -89,8 +89,8 @@ private:
     // Many servers rename only onto a free name. The earlier file steps aside, under a name of its own, for
     // the two commands that the new one takes to come in, and can come back should that fail.
     std::uint64_t ReplaceEarlier(std::uint64_t bytes) {
-        // A folder in the target's place must stay where it is.
-        if (!connection_.AskSize(remotePath_)) {
+        // A folder in the target's place must stay where it is. Not every server refuses to tell its size.
+        if (!connection_.AskSize(remotePath_) || connection_.Ask(L"CWD " + remotePath_).code / 100 == 2) {
             return StoreStraight(true);
         }
         const RenameResult aside = Rename(connection_, remotePath_, names_.earlier);
