@@ -41,7 +41,7 @@ public:
     bool WasAccepted() const { return accepted_; }
 
 protected:
-    void OnEnter() override { GetFocus() == chaCancel.Handle() ? Close() : Check(); }
+    void OnEnter() override { Check(); }
     void OnEscape() override { Close(); }
     void OnCloseRequest() override {}
 

@@ -127,7 +127,7 @@ bool Form::PreviewMessage(MSG& message) {
             return true;
         }
         if (message.wParam == VK_RETURN) {
-            OnEnter();
+            PressEnter();
         } else {
             OnEscape();
         }
@@ -136,10 +136,15 @@ bool Form::PreviewMessage(MSG& message) {
     return IsDialogMessageW(Handle(), &message);
 }
 
-void Form::OnEnter() {
+// As in every Windows dialog, a push button that has the focus is what Enter presses, whatever the form's own
+// rule: Enter on Cancel must never save.
+void Form::PressEnter() {
     HWND focus = GetFocus();
-    if (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) {
+    if (IsChild(Handle(), focus) &&
+        (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) {
         SendMessageW(focus, BM_CLICK, 0, 0);
+    } else {
+        OnEnter();
     }
 }
 

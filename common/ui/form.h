@@ -48,8 +48,9 @@ protected:
     Form(HWND owner, const Shape& shape);
 
     // The form sees these keys before any of its controls does, except for an open drop-down list.
-    // Without a rule of its own, Enter presses the button that has the focus.
-    virtual void OnEnter();
+    // Enter presses the push button that has the focus; anywhere else it comes here, and does nothing unless
+    // the form has a main action.
+    virtual void OnEnter() {}
     // Escape acts as the close box, and so does nothing in a form without a frame.
     virtual void OnEscape();
 
@@ -70,6 +71,7 @@ protected:
 
 private:
     void SetInitialFocus(HWND control) override { lastFocus_ = control; }
+    void PressEnter();
     void RememberFocus();
     void RestoreFocus();
 

@@ -45,9 +45,10 @@ struct Sample : SidePanelDialog {
     bool classesReady = InitControlClasses();
     int enters = 0;
     int changes = 0;
+    int presses = 0;
     Action count = [this] { ++changes; };
 
-    Button foot{*this, L"Foot", FootButton(0), {}};
+    Button foot{*this, L"Foot", FootButton(0), [this] { ++presses; }};
     TextBox notes{*this, {kLeft, 135, 3000, 900}, count, TextBox::Kind::MultiLine};
     Panel panel{*this, {kLeft, 1200, 6000, 1200}};
     OptionButton first{panel, L"First", {0, 0, 1500, 240}, count};
@@ -88,6 +89,21 @@ TEST(Forms, EnterAndEscapeBelongToTheFormUnlessAListIsOpen) {
 
         Sample::Press(VK_ESCAPE);
         EXPECT_TRUE(dialog.IsClosed());
+    });
+}
+
+TEST(Forms, EnterPressesAFocusedPushButtonInPlaceOfTheFormsRule) {
+    Sample dialog;
+    dialog.While([&] {
+        dialog.foot.Focus();
+        Sample::Press(VK_RETURN);
+        EXPECT_EQ(dialog.presses, 1);
+        EXPECT_EQ(dialog.enters, 0);
+
+        dialog.first.Focus();
+        Sample::Press(VK_RETURN);
+        EXPECT_EQ(dialog.presses, 1);
+        EXPECT_EQ(dialog.enters, 1);
     });
 }
 

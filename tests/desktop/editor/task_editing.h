@@ -12,6 +12,16 @@ class TaskEditing : public testing::Test {
 protected:
     void Start(const std::vector<MacroItem>& items = {}) { editor.emplace(StoreMacroFile(L"Daily", items)); }
 
+    // From a table of the editor's caption and the item as one line, one row for each item.
+    template <typename Table>
+    void StartWith(const Table& editorsAndItems) {
+        std::vector<MacroItem> items;
+        for (const auto& [caption, line] : editorsAndItems) {
+            items.push_back(ItemOf(line));
+        }
+        Start(items);
+    }
+
     // The side panel's entries and the editors' windows have the same captions.
     void OpenToAdd(const std::wstring& caption) {
         if (!editor) {

@@ -155,12 +155,8 @@ TEST_F(TaskLayout, SoItIsWhenAnItemOfEachKindIsEdited) {
         {L"More settings", L"Command|Screen capture|Screen|C:\\a.jpg|85|00:00:00|-|Make Unique"},
         {L"More settings", L"Command|Shutdown|Default|-|-|00:00:00|-|-"},
     };
-    std::vector<MacroItem> stored;
-    for (const auto& [caption, line] : items) {
-        stored.push_back(ItemOf(line));
-    }
-    Start(stored);
-    for (size_t row = 0; row < stored.size(); ++row) {
+    StartWith(items);
+    for (size_t row = 0; row < std::size(items); ++row) {
         const wchar_t* caption = items[row].first;
         OpenToEdit(row, caption);
         ExpectReadableAndInOrder(Concat(caption, L"-edit-", std::to_wstring(row + 1)));
