@@ -21,6 +21,12 @@ void TabTo(const Window& dialog, const Window& control) {
     }
 }
 
+// Pressed and slid off before the release, which leaves the focus on it and presses nothing.
+void FocusByMouse(const Window& button) {
+    button.Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    button.Post(WM_LBUTTONUP, 0, MAKELPARAM(static_cast<WORD>(-20), 5));
+}
+
 void EnterOn(const Window& dialog, const Window& control) {
     TabTo(dialog, control);
     Press(VK_RETURN);
@@ -94,7 +100,9 @@ TEST_F(EnterKey, InAddModeAFocusedAddStaysOpenAndAFocusedCancelAddsNothing) {
     EXPECT_EQ(Box(L"1.").Text(), L"");
 
     Box(L"1.").SetText(L"b.exe");
-    TabTo(dialog, Button(dialog, L"Cancel"));
+    const Button cancel(dialog, L"Cancel");
+    FocusByMouse(cancel);
+    ASSERT_TRUE(cancel.HasFocus());
     Photograph(L"console-add-focus-on-cancel");
     Press(VK_RETURN);
     ExpectClosedWithoutAWord(dialog);
