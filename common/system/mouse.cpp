@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 namespace orvelta {
@@ -36,15 +37,18 @@ std::pair<DWORD, DWORD> DownAndUpFlags(Button button) {
     return {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP};
 }
 
-// The second release is for programs that miss one which comes in the same event as the press.
+// A press and a release, each an event of its own, as a mouse sends them. A release more would close the
+// menu that the press opened on a menu title.
 void Click(const MOUSEINPUT& place, Button button) {
     const auto [down, up] = DownAndUpFlags(button);
-    for (const DWORD buttons : {down | up, up}) {
-        INPUT input{.type = INPUT_MOUSE, .mi = place};
-        input.mi.dwFlags |= buttons;
+    INPUT inputs[2];
+    for (INPUT& input : inputs) {
+        input = {.type = INPUT_MOUSE, .mi = place};
         input.mi.dwExtraInfo = static_cast<ULONG_PTR>(GetMessageExtraInfo());
-        SendInput(1, &input, sizeof input);
     }
+    inputs[0].mi.dwFlags |= down;
+    inputs[1].mi.dwFlags |= up;
+    SendInput(std::size(inputs), inputs, sizeof(INPUT));
 }
 
 }  // namespace

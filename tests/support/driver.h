@@ -14,6 +14,7 @@
 // acts returns once the program has handled the action or is showing a modal window because of it.
 
 #include "tests/support/bars.h"
+#include "tests/support/button_log.h"
 #include "tests/support/controls.h"
 #include "tests/support/dialogs.h"
 #include "tests/support/folders.h"

@@ -98,6 +98,7 @@ TEST(WorkArea, AWindowIsLiftedAboveTheTaskBar) {
 TEST(Clicks, ArriveOnceWhereTheyWereAimedAndLeaveNoButtonDown) {
     const Probe probe(L"probe.exe", {.title = L"target"});
     const Program program = probe.Start();
+    const ButtonLog buttons;
 
     LeftClick(POINT{201, 233});
     RightClick(POINT{400, 300});
@@ -105,6 +106,10 @@ TEST(Clicks, ArriveOnceWhereTheyWereAimedAndLeaveNoButtonDown) {
     EXPECT_EVENTUALLY(probe.Clicks(),
                       ElementsAre(FieldsAre(Mouse::Left, 201, 233), FieldsAre(Mouse::Right, 400, 300),
                                   FieldsAre(Mouse::Left, 320, 225)));
+    // As the user's own mouse sends them: a release that follows none would close a menu that the press
+    // opened.
+    EXPECT_THAT(buttons.Events(), ElementsAre(WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP,
+                                              WM_LBUTTONDOWN, WM_LBUTTONUP));
     EXPECT_FALSE(IsAnyKeyDown());
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "common/base/paths.h"
+#include "common/system/system_paths.h"
 #include "tests/desktop/runner/macros.h"
 
 namespace orvelta::test {
@@ -9,6 +11,13 @@ using namespace testing;
 
 MacroItem Keystroke(const std::wstring& keys, const std::wstring& kind = L"Text") {
     return {.module = L"Keystroke", .file = kind, .target = keys};
+}
+
+MacroItem MouseAction(const wchar_t* command, POINT pixel) {
+    return {.module = L"Mouse Event",
+            .command = command,
+            .window = std::to_wstring(pixel.x),
+            .wait = std::to_wstring(pixel.y)};
 }
 
 class InputItems : public Test {
@@ -57,19 +66,31 @@ TEST_F(InputItems, TheNextItemComesOnlyAfterTheKeysHaveBeenTaken) {
 }
 
 TEST_F(InputItems, ClicksArriveWhereTheItemSays) {
-    const auto click = [](const wchar_t* command, int x, int y) {
-        return MacroItem{.module = L"Mouse Event",
-                         .command = command,
-                         .window = std::to_wstring(x),
-                         .wait = std::to_wstring(y)};
-    };
-
-    PlayToEnd({click(L"Click", 200, 210), click(L"Double click", 300, 250), click(L"Right click", 400, 290)});
+    const ButtonLog buttons;
+    PlayToEnd({MouseAction(L"Click", {200, 210}), MouseAction(L"Double click", {300, 250}),
+               MouseAction(L"Right click", {400, 290})});
 
     EXPECT_EVENTUALLY(probe.Clicks(),
                       ElementsAre(ProbeClick{Mouse::Left, 200, 210}, ProbeClick{Mouse::Left, 300, 250},
                                   ProbeClick{Mouse::Double, 300, 250}, ProbeClick{Mouse::Right, 400, 290}));
+    EXPECT_THAT(buttons.Events(), ElementsAre(WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP,
+                                              WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP));
     EXPECT_FALSE(IsAnyKeyDown());
+}
+
+// A menu opens on the press and stays open after a release on its title, as long as no other release follows.
+TEST(MouseItem, AClickOnAMenuTitleLeavesTheMenuOpen) {
+    const Program notepad(AddBackslash(GetWindowsFolder()) + L"notepad.exe");
+    const Window editor = WaitForWindowThat(L"Notepad", [](const Window& window) {
+        return window.Caption().ends_with(L"Notepad") && window.IsVisible();
+    });
+    const POINT title = CentreOf(ReadMenu(editor).Entry(L"File").bounds);
+
+    PlayToEnd({MouseAction(L"Click", title)});
+
+    EXPECT_TRUE(IsPopupMenuShown());
+    EXPECT_TRUE(StaysTrue(IsPopupMenuShown, std::chrono::milliseconds(500)));
+    Screenshot(L"menu_opened_by_a_click_item");
 }
 
 }  // namespace
