@@ -2,6 +2,10 @@
 
 #include <mmsystem.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "common/system/late_function.h"
 #include "common/ui/form.h"
 #include "common/ui/placement.h"
@@ -38,6 +42,19 @@ HWND ChooseOwner(HWND foreground) {
     return ours && IsWindowVisible(foreground) && Window::FromHandle(foreground) ? foreground : nullptr;
 }
 
+// The task bar and the desktop lie under every other window, at the screen's edges or across all of it: a
+// box centred over the task bar would stand at the bottom edge. They come to the front when a box closes.
+bool IsShellBackground(HWND window) {
+    if (window == GetDesktopWindow() || window == GetShellWindow()) {
+        return true;
+    }
+    constexpr std::wstring_view kClasses[] = {L"Shell_TrayWnd", L"Shell_SecondaryTrayWnd", L"Progman",
+                                              L"WorkerW"};
+    wchar_t name[32] = {};
+    GetClassNameW(window, name, std::size(name));
+    return std::ranges::find(kClasses, std::wstring_view(name)) != std::end(kClasses);
+}
+
 }  // namespace
 
 int ApiMsgBox(const std::wstring& prompt, UINT style, const std::wstring& title, Sound sound,
@@ -47,9 +64,10 @@ int ApiMsgBox(const std::wstring& prompt, UINT style, const std::wstring& title,
     }
     HWND foreground = GetForegroundWindow();
     HWND owner = ChooseOwner(foreground);
-    const bool visible = foreground && IsWindowVisible(foreground) && !IsIconic(foreground);
+    const bool inFront =
+        foreground && IsWindowVisible(foreground) && !IsIconic(foreground) && !IsShellBackground(foreground);
 
-    pendingBox.reference = place == BoxPlace::OverForegroundWindow && visible ? foreground : nullptr;
+    pendingBox.reference = place == BoxPlace::OverForegroundWindow && inFront ? foreground : nullptr;
     pendingBox.MsgBoxHook.Reset(SetWindowsHookExW(WH_CBT, PlaceBox, nullptr, GetCurrentThreadId()));
     const int button = MessageBoxW(owner, prompt.c_str(), title.c_str(),
                                    style | MB_SETFOREGROUND | (owner ? 0 : MB_TOPMOST));

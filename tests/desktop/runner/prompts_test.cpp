@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "common/store/scrambling.h"
+#include "common/system/desktop.h"
 #include "tests/desktop/runner/macros.h"
 
 namespace orvelta::test {
@@ -40,6 +41,25 @@ TEST(Questions, NoSkipsOneItemOrAllTheRest) {
 
     runner.WaitForExit();
     EXPECT_THAT(Marks(), ElementsAre(L"a", L"c", L"d"));
+}
+
+// Once a box has closed, the task bar is the foreground window: a box centred over it would stand at the
+// bottom edge of the screen.
+TEST(Questions, AndRemindersAfterAnotherBoxAreCentredInTheWorkArea) {
+    const Program runner = Play({Question(L"Skip item"), Reminder(), Question(L"Skip all")});
+    AnswerMessage(IDYES);
+
+    for (const wchar_t* name : {L"reminder_after_a_question", L"question_after_a_reminder"}) {
+        const MessageDialog box;
+        const RECT bounds = box.Bounds();
+        const RECT work = GetWorkArea();
+        EXPECT_EQ(bounds.left, work.left + (work.right - work.left - (bounds.right - bounds.left)) / 2)
+            << name;
+        EXPECT_EQ(bounds.top, work.top + (work.bottom - work.top - (bounds.bottom - bounds.top)) / 2) << name;
+        Screenshot(name);
+        box.Answer(box.Title() == L"Orvelta" ? IDYES : IDOK);
+    }
+    runner.WaitForExit();
 }
 
 TEST(Reminder, EndsOnlyItsOwnAssistantAlsoWhenTheRunnerIsEnded) {
