@@ -5,13 +5,96 @@
 #include "common/base/text.h"
 
 namespace orvelta {
+namespace {
 
-std::wstring DescribeError(DWORD error) {
+constexpr size_t kNoInsert = std::wstring_view::npos;
+
+bool IsDigit(wchar_t character) {
+    return character >= L'0' && character <= L'9';
+}
+
+// An insert is "%" with a number from 1 to 99, and perhaps a format between exclamation marks: %1, %2!s!.
+// Gives its length at `at`.
+size_t InsertLength(std::wstring_view text, size_t at) {
+    if (text[at] != L'%' || at + 1 >= text.size() || text[at + 1] == L'0' || !IsDigit(text[at + 1])) {
+        return kNoInsert;
+    }
+    size_t end = at + 2;
+    end += end < text.size() && IsDigit(text[end]) ? 1 : 0;
+    if (end < text.size() && text[end] == L'!') {
+        const size_t close = text.find(L'!', end + 1);
+        end = close == text.npos ? end : close + 1;
+    }
+    return end - at;
+}
+
+// With an insert left out, "Bad EXE format for %1." would keep a blank before its full stop.
+std::wstring Tidy(std::wstring_view text) {
+    std::wstring tidy;
+    for (const wchar_t character : text) {
+        const bool blank = character == L' ';
+        const bool closing = character == L'.' || character == L',' || character == L';' ||
+                             character == L':' || character == L')';
+        if ((blank || closing) && tidy.ends_with(L' ')) {
+            tidy.pop_back();
+        }
+        if (!blank || !tidy.empty()) {
+            tidy += character;
+        }
+    }
+    return Trim(tidy);
+}
+
+// The system's texts hold inserts that FormatMessage can fill only from arguments of the right types; they
+// are read with the inserts left in place, and filled here.
+std::wstring FillInserts(std::wstring_view text, std::wstring_view subject) {
+    std::wstring filled;
+    bool leftOut = false;
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = InsertLength(text, at);
+        if (length == kNoInsert) {
+            filled += text[at++];
+            continue;
+        }
+        if (subject.empty()) {
+            leftOut = true;
+        } else {
+            filled += Quoted(subject);
+        }
+        at += length;
+    }
+    return leftOut ? Tidy(filled) : filled;
+}
+
+bool HoldsInsert(std::wstring_view text) {
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (InsertLength(text, at) != kNoInsert) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::wstring ReadSystemText(DWORD error) {
     constexpr DWORD kFlags =
         FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK;
     wchar_t text[512];
     const DWORD length = FormatMessageW(kFlags, nullptr, error, 0, text, std::size(text), nullptr);
     return Trim({text, length}, L" \r\n");
+}
+
+}  // namespace
+
+std::wstring DescribeError(DWORD error, std::wstring_view subject) {
+    return FillInserts(ReadSystemText(error), subject);
+}
+
+std::wstring DescribeFileError(DWORD error, std::wstring_view path, std::wstring_view failure) {
+    const std::wstring text = ReadSystemText(error);
+    if (HoldsInsert(text)) {
+        return FillInserts(text, path);
+    }
+    return Trim(Concat(Quoted(path), L' ', failure, L". ", text));
 }
 
 }  // namespace orvelta

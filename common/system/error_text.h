@@ -3,10 +3,18 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 namespace orvelta {
 
 // Windows' own sentence for one of its error codes, on one line; empty for a code that it does not know.
-std::wstring DescribeError(DWORD error);
+// Its inserts, such as the %1 of "%1 is not a valid Win32 application.", name the subject in quotes; without
+// a subject they are left out.
+std::wstring DescribeError(DWORD error, std::wstring_view subject = {});
+
+// For a failure that concerns a file or folder: the sentence names the path where it has a place for it, and
+// is otherwise led by the path and what failed, as in
+// "C:\Notes\a.txt" could not be started. The system cannot find the file specified.
+std::wstring DescribeFileError(DWORD error, std::wstring_view path, std::wstring_view failure);
 
 }  // namespace orvelta

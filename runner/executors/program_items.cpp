@@ -46,7 +46,7 @@ void ShellAndWait(const std::wstring& file, const std::wstring& parameters, int 
         ui::ShowCenteredBox(Concat(L"Holding Quennet process... Press Ok after exit ", name, L'!'),
                             MB_OKCANCEL);
     } else {
-        ui::ShowCenteredBox(DescribeError(error), MB_OK);
+        ui::ShowCenteredBox(DescribeFileError(error, file, L"could not be started"), MB_OK);
     }
 }
 

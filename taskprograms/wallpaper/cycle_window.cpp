@@ -38,7 +38,9 @@ Form1::Form1(MacroItem item) : ResidentForm(L"Cycle Wallpaper", {}), item_(std::
 void Form1::BuildPictureList() {
     clsScanDir scan;
     if (const DWORD error = scan.scanDir(item_.target); error != ERROR_SUCCESS) {
-        task::ShowFailure(Concat(DescribeError(error), L' ', std::to_wstring(error)), kTitle);
+        task::ShowFailure(Concat(DescribeFileError(error, item_.target, L"could not be read"), L' ',
+                                 std::to_wstring(error)),
+                          kTitle);
     }
     pictures_ = scan.Pictures();
     if (item_.command == keyword::kRandom) {

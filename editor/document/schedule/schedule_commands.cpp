@@ -66,7 +66,7 @@ std::optional<std::wstring> TryToSchedule(const Schedule& schedule, const std::w
         !macro.Write(MacroValue::Scheduled, keyword::kYes)) {
         problem = kNoRights;
     } else if (const DWORD error = job.Commit(jobFile); error != ERROR_SUCCESS) {
-        problem = Concat(Quoted(jobFile), L" could not be written. ", DescribeError(error));
+        problem = DescribeFileError(error, jobFile, L"could not be written");
     }
     if (problem) {
         std::ignore = copy.Replace(*earlierCopy);

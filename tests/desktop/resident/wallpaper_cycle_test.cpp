@@ -150,7 +150,9 @@ TEST_F(WallpaperCycle, ReportsAMissingFolderAndChangesNothing) {
     const Program cycler = Start();
     const MessageDialog box;
     EXPECT_EQ(box.Title(), L"ovrotate");
-    EXPECT_THAT(box.Message(), testing::EndsWith(L". " + std::to_wstring(ERROR_PATH_NOT_FOUND)));
+    EXPECT_THAT(box.Message(),
+                testing::AllOf(testing::StartsWith(Quoted(item.target)),
+                               testing::EndsWith(L". " + std::to_wstring(ERROR_PATH_NOT_FOUND))));
     box.Answer(IDOK);
 
     Choose(cycler, L"Change Now");

@@ -111,12 +111,25 @@ TEST(StartItem, WhatCannotBeStartedStartsNothingElseAndTheRunGoesOn) {
         Mark(L"after"),
     });
 
-    EXPECT_THAT(AnswerMessage(), HasSubstr(L"not found"));
+    EXPECT_THAT(AnswerMessage(), AllOf(HasSubstr(Quoted(ScratchPath(L"gone.txt"))), HasSubstr(L"not found")));
     EXPECT_EQ(AnswerMessage(IDCANCEL), L"Holding Quennet process... Press Ok after exit game.quennx!");
     runner.WaitForExit();
     EXPECT_THAT(Marks(), ElementsAre(L"after"));
     EXPECT_THAT(decoy.Starts(), IsEmpty());
     EXPECT_THAT(withoutDrive.Starts(), IsEmpty());
+}
+
+TEST(StartItem, AFileThatIsNoProgramIsNamedInItsBox) {
+    const std::wstring notes = WriteScratchFile(L"Notes.EXE", "not a program");
+
+    const Program runner = Play({Start(notes, L"", L"Yes"), Mark(L"after")});
+
+    const MessageDialog box;
+    Screenshot(L"start_item_no_program", box);
+    EXPECT_THAT(box.Message(), AllOf(HasSubstr(Quoted(notes)), Not(HasSubstr(L"%"))));
+    box.Answer(IDOK);
+    runner.WaitForExit();
+    EXPECT_THAT(Marks(), ElementsAre(L"after"));
 }
 
 TEST(ConsoleItem, QuotesAFileButNotACommand) {
