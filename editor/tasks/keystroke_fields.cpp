@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/base/keystroke_text.h"
+
 namespace orvelta::editor {
 namespace {
 
@@ -25,6 +27,54 @@ std::wstring ShortkeyText(const KeystrokeFields& fields) {
     const std::wstring key = character.empty() ? InBraces(fields.key) : character;
     const Modifier* modifier = std::ranges::find(kModifiers, fields.modifier, &Modifier::name);
     return key.empty() || modifier == std::end(kModifiers) ? L"" : modifier->prefix + key;
+}
+
+constexpr wchar_t kCannotSend[] = L"This keystroke can't be sent: ";
+
+std::wstring ModifierName(std::wstring_view sign) {
+    return sign == L"^" ? L"Ctrl" : sign == L"%" ? L"Alt" : L"Shift";
+}
+
+// Says what is wrong and how to put it right, in the words of the notation.
+std::wstring ExplainMistake(const KeystrokeMistake& mistake) {
+    using enum KeystrokeMistake::Kind;
+    switch (mistake.kind) {
+        case NotACharacter:
+            return Concat(kCannotSend, L"it holds a character that can't be typed. Please, remove it!");
+        case UnclosedGroup:
+            return Concat(kCannotSend,
+                          L"a \"(\" has no \")\" after it. Please, add the \")\", or write {(} to ",
+                          L"type the bracket itself!");
+        case UnopenedGroup:
+            return Concat(kCannotSend,
+                          L"a \")\" has no \"(\" before it. Please, write {)} to type the bracket ",
+                          L"itself!");
+        case UnclosedBrace:
+            return Concat(kCannotSend,
+                          L"a \"{\" has no \"}\" after it. Please, close the key name, or write {{} ",
+                          L"to type the brace itself!");
+        case UnopenedBrace:
+            return Concat(kCannotSend,
+                          L"a \"}\" has no \"{\" before it. Please, write {}} to type the brace ",
+                          L"itself!");
+        case LoneModifier:
+            return Concat(kCannotSend, L"the ", Quoted(mistake.text), L" for ", ModifierName(mistake.text),
+                          L" has no key after it. Please, add the key, or write {", mistake.text,
+                          L"} to type the character itself!");
+        case UnknownKey:
+            return Concat(kCannotSend, L"there is no key named {", mistake.text,
+                          L"}. Please, write a key name such as {ENTER}, {TAB} or {F1}, or one character!");
+        case BadCount:
+            return Concat(kCannotSend, L"in {", mistake.text,
+                          L"} the number of presses is not a whole number. Please, write it as in {LEFT 3}!");
+        case TooDeep:
+            return Concat(kCannotSend, L"it holds more than ", std::to_wstring(kDeepestGroup),
+                          L" brackets inside each other. Please, use fewer!");
+        case TooManyPresses:
+            return Concat(kCannotSend, L"it presses keys more than ", std::to_wstring(kMostKeyPresses),
+                          L" times. Please, make it shorter!");
+    }
+    return kCannotSend;
 }
 
 }  // namespace
@@ -68,8 +118,14 @@ KeystrokeFields KeystrokeFields::FromItem(const MacroItem& item) {
             .key = item.wait == keyword::kUnused ? kNoKey : item.wait};
 }
 
+// The runner reads the text with the same reader, and sends nothing of one that it cannot read.
 Refusal KeystrokeFields::Check(EditorMode /*mode*/) const {
-    return RefuseIf(KeystrokeText().empty(), L"Please, configure your keystroke!");
+    const std::wstring text = KeystrokeText();
+    if (text.empty()) {
+        return L"Please, configure your keystroke!";
+    }
+    const KeystrokeReading reading = ReadKeystrokeText(text);
+    return reading.mistake ? Refusal(ExplainMistake(*reading.mistake)) : std::nullopt;
 }
 
 MacroItem KeystrokeFields::ToItem(const std::wstring& delay) const {

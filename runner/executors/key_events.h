@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "runner/executors/keystroke_text.h"
+#include "common/base/keystroke_text.h"
 
 // From keystrokes to the presses and releases that produce them on a given keyboard.
 namespace orvelta::runner {

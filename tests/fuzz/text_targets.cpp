@@ -3,8 +3,8 @@
 
 #include "common/base/delay_text.h"
 #include "common/base/helper_argument.h"
+#include "common/base/keystroke_text.h"
 #include "common/store/scrambling.h"
-#include "runner/executors/keystroke_text.h"
 #include "tests/fuzz/target.h"
 #include "update/version.h"
 
@@ -17,10 +17,10 @@ bool IsCharacter(char32_t code) {
     return code != 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
 }
 
-void RequireSendable(const std::vector<runner::Keystroke>& strokes) {
+void RequireSendable(const std::vector<Keystroke>& strokes) {
     std::uint64_t presses = 0;
-    runner::Modifiers down = 0;
-    for (const runner::Keystroke& stroke : strokes) {
+    Modifiers down = 0;
+    for (const Keystroke& stroke : strokes) {
         Require(stroke.key != 0 ? stroke.character == 0 : IsCharacter(stroke.character));
         Require(stroke.count > 0);
         // No key is down that the keystroke does not ask for, or stays down without having been pressed.
@@ -28,18 +28,18 @@ void RequireSendable(const std::vector<runner::Keystroke>& strokes) {
         down = stroke.kept;
         presses += stroke.count;
     }
-    Require(down == 0 && presses <= runner::kMostKeyPresses);
+    Require(down == 0 && presses <= kMostKeyPresses);
 }
 
 bool CheckKeystrokes(std::wstring_view text) {
-    auto strokes = runner::ParseKeystrokeText(text);
+    auto strokes = ParseKeystrokeText(text);
     if (!strokes) {
         return false;
     }
     RequireSendable(*strokes);
 
     // A sound text leaves nothing open that would change the next character.
-    if (const auto longer = runner::ParseKeystrokeText(Concat(text, L'x'))) {
+    if (const auto longer = ParseKeystrokeText(Concat(text, L'x'))) {
         strokes->push_back({.character = U'x'});
         Require(longer == strokes);
     }

@@ -149,6 +149,30 @@ TEST_F(KeystrokeEditor, SendsWhatItsControlsShow) {
     EXPECT_EQ(StoredMacro(L"Daily").ReadItems().at(0).target, L"^%+{+}");
 }
 
+// The runner would send nothing at all for such a text.
+TEST_F(KeystrokeEditor, RefusesTextThatCannotBeSentAndSaysWhy) {
+    OpenToAdd(L"Keystroke");
+    Click(L"Text");
+    Box(L"2.").SetText(L"(a");
+    Click(L"Add");
+    const MessageDialog box;
+    Screenshot(L"task-key-refused", box);
+    EXPECT_EQ(box.Message(),
+              L"This keystroke can't be sent: a \"(\" has no \")\" after it. Please, add the \")\", "
+              L"or write {(} to type the bracket itself!");
+    box.Answer(IDOK);
+    EXPECT_THAT(Stored(), testing::IsEmpty());
+
+    Box(L"2.").SetText(L"d%");
+    ExpectRefusal(
+        L"Add",
+        L"This keystroke can't be sent: the \"%\" for Alt has no key after it. Please, add the key, "
+        L"or write {%} to type the character itself!");
+    Box(L"2.").SetText(L"d{%}");
+    ClickToClose(L"Add and Close");
+    EXPECT_THAT(Stored(), ElementsAre(L"Apps1=Keystroke|Text|d{%}|d{%}|-|00:00:00|-|-"));
+}
+
 TEST_F(KeystrokeEditor, APastedCharacterBeyondTheBasicPlaneIsStoredWhole) {
     OpenToAdd(L"Keystroke");
     Box(L"2.").SetText(L"\xD83D\xDE00");

@@ -64,6 +64,36 @@ TEST(TaskFields, Keystrokes) {
     }
 }
 
+// The runner would send nothing at all for these.
+TEST(TaskFields, AKeystrokeThatCannotBeSentIsRefusedWithWhatIsWrong) {
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"(a", L"a \"(\" has no \")\" after it."},
+        {L"b)", L"a \")\" has no \"(\" before it."},
+        {L"{c", L"a \"{\" has no \"}\" after it."},
+        {L"e}", L"a \"}\" has no \"{\" before it."},
+        {L"d%", L"the \"%\" for Alt has no key after it."},
+        {L"(^)", L"the \"^\" for Ctrl has no key after it."},
+        {L"{NOKEY}", L"there is no key named {NOKEY}."},
+        {L"{a x}", L"in {a x} the number of presses is not a whole number."},
+        {L"{a 100001}", L"it presses keys more than 100000 times."},
+    };
+    const auto checkText = [](const wchar_t* text) {
+        const KeystrokeFields fields{.kind = Key::Text, .text = text};
+        return fields.Check(Add);
+    };
+    for (const auto& [text, what] : cases) {
+        EXPECT_THAT(checkText(text),
+                    testing::Optional(testing::StartsWith(Concat(L"This keystroke can't be sent: ", what))))
+            << test::ToUtf8(text);
+    }
+    EXPECT_EQ(checkText(L"a{(}b{)}{{}{}}{%}"), std::nullopt);
+    // A Shortkey's character is put in braces where it is notation itself.
+    for (const wchar_t* character : {L"(", L")", L"{", L"}", L"%", L"^", L"+", L"~"}) {
+        EXPECT_EQ(KeystrokeFields{.character = character}.Check(Add), std::nullopt)
+            << test::ToUtf8(character);
+    }
+}
+
 // The box holds two units, so that a character beyond the basic plane fits whole.
 TEST(TaskFields, AShortkeyTakesTheFirstWholeCharacterTyped) {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {

@@ -1,10 +1,10 @@
-#include "runner/executors/keystroke_text.h"
+#include "common/base/keystroke_text.h"
 
 #include <utility>
 
 #include "common/base/text.h"
 
-namespace orvelta::runner {
+namespace orvelta {
 namespace {
 
 constexpr std::uint8_t kTabKey = 0x09;
@@ -60,49 +60,43 @@ std::optional<Keystroke> ParseKeyName(std::wstring_view name) {
     return Keystroke{.character = *character};
 }
 
-// What stands between braces. Its first character belongs to the name even when it is a blank.
-std::optional<Keystroke> ParseBraced(std::wstring_view content) {
-    const size_t blank = content.find(L' ', 1);
-    std::optional<Keystroke> stroke = ParseKeyName(content.substr(0, blank));
-    if (stroke && blank != content.npos) {
-        const std::int64_t count = ParseNumber(content.substr(blank)).value_or(-1);
-        if (count < 0 || count > kMostKeyPresses) {
-            return std::nullopt;
-        }
-        stroke->count = static_cast<std::uint32_t>(count);
-    }
-    return stroke;
-}
+using Mistake = KeystrokeMistake::Kind;
 
 class Parser {
 public:
     explicit Parser(std::wstring_view text) : rest_(text) {}
 
-    std::optional<std::vector<Keystroke>> Parse() && {
+    KeystrokeReading Parse() && {
         while (!rest_.empty()) {
             if (!ReadToken()) {
-                return std::nullopt;
+                break;
             }
         }
-        if (pending_ != 0 || !groups_.empty()) {
-            return std::nullopt;
+        if (!mistake_ && pending_ != 0) {
+            Fail(Mistake::LoneModifier, {&lastModifier_, 1});
         }
-        return std::move(strokes_);
+        if (!mistake_ && !groups_.empty()) {
+            Fail(Mistake::UnclosedGroup);
+        }
+        if (mistake_) {
+            strokes_.clear();
+        }
+        return {std::move(strokes_), std::move(mistake_)};
     }
 
 private:
     bool ReadToken() {
         const std::optional<char32_t> character = TakeCharacter(rest_);
         if (!character) {
-            return false;
+            return Fail(Mistake::NotACharacter);
         }
         switch (*character) {
             case U'+':
-                return AddModifier(kShift);
+                return AddModifier(kShift, L'+');
             case U'^':
-                return AddModifier(kCtrl);
+                return AddModifier(kCtrl, L'^');
             case U'%':
-                return AddModifier(kAlt);
+                return AddModifier(kAlt, L'%');
             case U'(':
                 return OpenGroup();
             case U')':
@@ -110,7 +104,7 @@ private:
             case U'{':
                 return ReadBraced();
             case U'}':
-                return false;
+                return Fail(Mistake::UnopenedBrace);
             case U'\r':
                 return rest_.starts_with(L'\n') || Add({.key = kEnterKey});
             case U'\n':
@@ -123,19 +117,23 @@ private:
         }
     }
 
-    bool AddModifier(Modifiers modifier) {
+    bool AddModifier(Modifiers modifier, wchar_t sign) {
         pending_ |= modifier;
+        lastModifier_ = sign;
         return true;
     }
 
     bool OpenGroup() {
         groups_.push_back(Held() | std::exchange(pending_, 0));
-        return groups_.size() <= kDeepestGroup;
+        return groups_.size() <= kDeepestGroup || Fail(Mistake::TooDeep);
     }
 
     bool CloseGroup() {
-        if (groups_.empty() || pending_ != 0) {
-            return false;
+        if (groups_.empty()) {
+            return Fail(Mistake::UnopenedGroup);
+        }
+        if (pending_ != 0) {
+            return Fail(Mistake::LoneModifier, {&lastModifier_, 1});
         }
         groups_.pop_back();
         if (!strokes_.empty()) {
@@ -144,15 +142,32 @@ private:
         return true;
     }
 
-    // The search starts at the second character because the first may be a brace itself.
+    // The search starts at the second character because the first may be a brace itself. What stands
+    // between the braces is a key's name or one character, perhaps with a count after a blank.
     bool ReadBraced() {
         const size_t end = rest_.find(L'}', 1);
         if (end == rest_.npos) {
-            return false;
+            return Fail(Mistake::UnclosedBrace);
         }
-        const std::optional<Keystroke> stroke = ParseBraced(rest_.substr(0, end));
+        const std::wstring_view content = rest_.substr(0, end);
         rest_.remove_prefix(end + 1);
-        return stroke && Add(*stroke);
+
+        const size_t blank = content.find(L' ', 1);
+        std::optional<Keystroke> stroke = ParseKeyName(content.substr(0, blank));
+        if (!stroke) {
+            return Fail(Mistake::UnknownKey, content.substr(0, blank));
+        }
+        if (blank != content.npos) {
+            const std::optional<std::int64_t> count = ParseNumber(content.substr(blank));
+            if (!count || *count < 0) {
+                return Fail(Mistake::BadCount, content);
+            }
+            if (*count > kMostKeyPresses) {
+                return Fail(Mistake::TooManyPresses);
+            }
+            stroke->count = static_cast<std::uint32_t>(*count);
+        }
+        return Add(*stroke);
     }
 
     bool Add(Keystroke stroke) {
@@ -162,7 +177,12 @@ private:
             strokes_.push_back(stroke);
         }
         presses_ += stroke.count;
-        return presses_ <= kMostKeyPresses;
+        return presses_ <= kMostKeyPresses || Fail(Mistake::TooManyPresses);
+    }
+
+    bool Fail(Mistake kind, std::wstring_view text = {}) {
+        mistake_ = KeystrokeMistake{kind, std::wstring(text)};
+        return false;
     }
 
     Modifiers Held() const { return groups_.empty() ? 0 : groups_.back(); }
@@ -173,13 +193,23 @@ private:
     std::vector<Modifiers> groups_;
     // Read, but not yet applied to a key or a group.
     Modifiers pending_ = 0;
+    wchar_t lastModifier_ = 0;
     std::uint32_t presses_ = 0;
+    std::optional<KeystrokeMistake> mistake_;
 };
 
 }  // namespace
 
-std::optional<std::vector<Keystroke>> ParseKeystrokeText(std::wstring_view text) {
+KeystrokeReading ReadKeystrokeText(std::wstring_view text) {
     return Parser(text).Parse();
 }
 
-}  // namespace orvelta::runner
+std::optional<std::vector<Keystroke>> ParseKeystrokeText(std::wstring_view text) {
+    KeystrokeReading reading = ReadKeystrokeText(text);
+    if (reading.mistake) {
+        return std::nullopt;
+    }
+    return std::move(reading.strokes);
+}
+
+}  // namespace orvelta

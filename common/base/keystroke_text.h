@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 // The notation of keystroke items: ^s, +(ab), ~, {LEFT 3}, {+}. Nothing here needs Windows.
-namespace orvelta::runner {
+namespace orvelta {
 
 // Any mix of the three bits.
 using Modifiers = std::uint8_t;
@@ -32,7 +33,40 @@ struct Keystroke {
     bool operator==(const Keystroke&) const = default;
 };
 
+// The first thing that makes a text malformed.
+struct KeystrokeMistake {
+    enum class Kind {
+        // A NUL, or half of a surrogate pair.
+        NotACharacter,
+        UnclosedGroup,
+        UnopenedGroup,
+        UnclosedBrace,
+        UnopenedBrace,
+        // "^", "%" or "+" at the end of the text or of a group.
+        LoneModifier,
+        UnknownKey,
+        // A count after a key's name that is not a whole number.
+        BadCount,
+        TooDeep,
+        TooManyPresses,
+    };
+
+    Kind kind;
+    // The lone modifier, or what stands between the braces of a key.
+    std::wstring text;
+
+    bool operator==(const KeystrokeMistake&) const = default;
+};
+
+struct KeystrokeReading {
+    std::vector<Keystroke> strokes;
+    // With a mistake there are no strokes, since none of them may be sent.
+    std::optional<KeystrokeMistake> mistake;
+};
+
+[[nodiscard]] KeystrokeReading ReadKeystrokeText(std::wstring_view text);
+
 // Empty when anything in the text is malformed.
 [[nodiscard]] std::optional<std::vector<Keystroke>> ParseKeystrokeText(std::wstring_view text);
 
-}  // namespace orvelta::runner
+}  // namespace orvelta

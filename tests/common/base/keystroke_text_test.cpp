@@ -1,4 +1,4 @@
-#include "runner/executors/keystroke_text.h"
+#include "common/base/keystroke_text.h"
 
 #include <windows.h>
 
@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace orvelta::runner {
+namespace orvelta {
 namespace {
 
 using Strokes = std::vector<Keystroke>;
@@ -53,32 +53,49 @@ TEST(KeystrokeText, KnowsEveryKeyName) {
     EXPECT_EQ(ParseKeystrokeText(text), expected);
 }
 
-TEST(KeystrokeText, RefusesTheWholeTextForOneMistake) {
+TEST(KeystrokeText, RefusesTheWholeTextForOneMistakeAndTellsWhich) {
+    using enum KeystrokeMistake::Kind;
     const std::wstring tooDeep =
         std::wstring(kDeepestGroup + 1, L'(') + std::wstring(kDeepestGroup + 1, L')');
-    const std::wstring kMistakes[] = {L"{",
-                                      L"}",
-                                      L"{}",
-                                      L"{ENTER",
-                                      L"{F17}",
-                                      L"{ab}",
-                                      L"(a",
-                                      L"a)",
-                                      L"+",
-                                      L"(a+)b",
-                                      L"{a }",
-                                      L"{a x}",
-                                      L"{a -1}",
-                                      L"{a 4294967297}",
-                                      L"{a 60000}{b 60000}",
-                                      L"\xD83D",
-                                      L"\xDE00\xD83D",
-                                      std::wstring(1, L'\0'),
-                                      tooDeep};
-    for (const std::wstring& mistake : kMistakes) {
-        EXPECT_EQ(ParseKeystrokeText(L"fine" + mistake), std::nullopt) << mistake;
+    const std::pair<std::wstring, KeystrokeMistake> kMistakes[] = {
+        {L"{", {UnclosedBrace}},
+        {L"}", {UnopenedBrace}},
+        {L"{}", {UnclosedBrace}},
+        {L"{ENTER", {UnclosedBrace}},
+        {L"{F17}", {UnknownKey, L"F17"}},
+        {L"{ab}", {UnknownKey, L"ab"}},
+        {L"{ab 2}", {UnknownKey, L"ab"}},
+        {L"(a", {UnclosedGroup}},
+        {L"a)", {UnopenedGroup}},
+        {L"+", {LoneModifier, L"+"}},
+        {L"a%", {LoneModifier, L"%"}},
+        {L"(a^)b", {LoneModifier, L"^"}},
+        {L"a)+", {UnopenedGroup}},
+        {L"{a }", {BadCount, L"a "}},
+        {L"{a x}", {BadCount, L"a x"}},
+        {L"{a -1}", {BadCount, L"a -1"}},
+        {L"{a 4294967297}", {TooManyPresses}},
+        {L"{a 60000}{b 60000}", {TooManyPresses}},
+        {L"\xD83D", {NotACharacter}},
+        {L"\xDE00\xD83D", {NotACharacter}},
+        {std::wstring(1, L'\0'), {NotACharacter}},
+        {tooDeep, {TooDeep}},
+    };
+    for (const auto& [mistake, expected] : kMistakes) {
+        const std::wstring text = L"fine" + mistake;
+        EXPECT_EQ(ParseKeystrokeText(text), std::nullopt) << mistake;
+        const KeystrokeReading reading = ReadKeystrokeText(text);
+        EXPECT_EQ(reading.mistake, expected) << mistake;
+        EXPECT_THAT(reading.strokes, testing::IsEmpty()) << mistake;
     }
 }
 
+TEST(KeystrokeText, ASoundTextHasNoMistake) {
+    const KeystrokeReading reading = ReadKeystrokeText(L"+(ab){(}{)}{{}{}}{%}d");
+    EXPECT_EQ(reading.mistake, std::nullopt);
+    EXPECT_EQ(reading.strokes, ParseKeystrokeText(L"+(ab){(}{)}{{}{}}{%}d"));
+    EXPECT_THAT(reading.strokes, testing::SizeIs(8));
+}
+
 }  // namespace
-}  // namespace orvelta::runner
+}  // namespace orvelta
