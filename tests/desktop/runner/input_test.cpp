@@ -30,7 +30,8 @@ protected:
 TEST_F(InputItems, TextArrivesAsWrittenAndMalformedTextNotAtAll) {
     // The progress window must not take the keys for itself.
     Play({Keystroke(L"Caf\u00E9 \u0416\U0001F600 @1{+}{{}~+(ab)c{x 3}{LEFT 2}{BS}"),
-          Keystroke(L"lost{NOKEY}"), Keystroke(L"lost", L"Unheard of")},
+          Keystroke(L"lost{NOKEY}"), Keystroke(L"(a"), Keystroke(L"b)"), Keystroke(L"{c"), Keystroke(L"d%"),
+          Keystroke(L"lost", L"Unheard of")},
          {MacroValue::InfoWin, MacroValue::RunLess})
         .WaitForExit();
 
