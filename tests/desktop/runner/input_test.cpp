@@ -89,7 +89,8 @@ TEST(MouseItem, AClickOnAMenuTitleLeavesTheMenuOpen) {
 
     PlayToEnd({MouseAction(L"Click", title)});
 
-    EXPECT_TRUE(IsPopupMenuShown());
+    // The run may end before Notepad has taken the click.
+    EXPECT_EVENTUALLY(IsPopupMenuShown(), true);
     EXPECT_TRUE(StaysTrue(IsPopupMenuShown, std::chrono::milliseconds(500)));
     Screenshot(L"menu_opened_by_a_click_item");
 }
