@@ -71,8 +71,8 @@ std::wstring ExplainMistake(const KeystrokeMistake& mistake) {
             return Concat(kCannotSend, L"it holds more than ", std::to_wstring(kDeepestGroup),
                           L" brackets inside each other. Please, use fewer!");
         case TooManyPresses:
-            return Concat(kCannotSend, L"it presses keys more than ", std::to_wstring(kMostKeyPresses),
-                          L" times. Please, make it shorter!");
+            static_assert(kMostKeyPresses == 100'000);
+            return Concat(kCannotSend, L"it presses keys more than 100,000 times. Please, make it shorter!");
     }
     return kCannotSend;
 }

@@ -75,7 +75,7 @@ TEST(TaskFields, AKeystrokeThatCannotBeSentIsRefusedWithWhatIsWrong) {
         {L"(^)", L"the \"^\" for Ctrl has no key after it."},
         {L"{NOKEY}", L"there is no key named {NOKEY}."},
         {L"{a x}", L"in {a x} the number of presses is not a whole number."},
-        {L"{a 100001}", L"it presses keys more than 100000 times."},
+        {L"{a 100001}", L"it presses keys more than 100,000 times."},
     };
     const auto checkText = [](const wchar_t* text) {
         const KeystrokeFields fields{.kind = Key::Text, .text = text};
