@@ -1,5 +1,6 @@
 # shellcheck shell=bash
-# What every Wine prefix of this project has in common. WINEPREFIX names the prefix.
+# What every Wine prefix of this project has in common. WINEPREFIX names the prefix, and WINEARCH its width:
+# win64 (the default) or win32.
 
 export WINEDEBUG=${WINEDEBUG:--all}
 # No offers to download .NET or a browser engine, no entries in the Linux menus, no waiting crash dialog.
@@ -15,9 +16,32 @@ restart_with_fixed_addresses() {
     fi
 }
 
+# The loader that starts the programs of a width, win64 or win32. Debian keeps both in /usr/lib/wine.
+wine_loader() {
+    local name=wine
+    [[ $1 == win64 ]] && name=wine64
+    if [[ -x /usr/lib/wine/$name ]]; then
+        echo "/usr/lib/wine/$name"
+    else
+        command -v "$name" || command -v wine
+    fi
+}
+
+# Once 32-bit Wine is installed, Debian's wine command starts everything with the 32-bit loader, so that in a
+# 64-bit prefix its reg, regedit and cmd are the 32-bit ones, which see another HKLM\Software. This puts a wine
+# command first on PATH that starts the prefix's programs with the loader of its own width.
+use_loader_of_prefix() {
+    local folder=$1 loader
+    loader=$(wine_loader "${WINEARCH:-win64}") || return
+    mkdir -p "$folder"
+    printf '#!/bin/sh\nexec %q "$@"\n' "$loader" >"$folder/wine"
+    chmod +x "$folder/wine"
+    export PATH=$folder:$PATH
+}
+
 create_prefix() {
     mkdir -p "$WINEPREFIX"
-    env -u DISPLAY wineboot --init
+    env -u DISPLAY wine wineboot --init
     # Without its own copy of the fonts, a prefix draws Tahoma with a wider substitute.
     cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     # Windows has this key and Wine lacks it; without it the shell gives every program the same blank icon.
