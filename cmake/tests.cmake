@@ -5,6 +5,13 @@ set(ORVELTA_GOOGLETEST /usr/src/googletest CACHE PATH "The sources of GoogleTest
 # Every test program lies here, and finds the installation folder from here.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
 
+# The width of the Wine prefix that the tests run in: a 32-bit build runs in a pure 32-bit Windows.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(ORVELTA_WINEARCH win32)
+else()
+    set(ORVELTA_WINEARCH win64)
+endif()
+
 # Tests spend their time waiting; optimising them would only slow the build.
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-O0;-Wa,-mbig-obj>")
 
@@ -43,5 +50,5 @@ function(orvelta_add_test name)
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop
         timeout --verbose --foreground ${arg_TIMEOUT} ${arg_WRAPPER} wine $<TARGET_FILE:${name}>)
     math(EXPR last_resort "${arg_TIMEOUT} + 300")
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${last_resort})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${last_resort} ENVIRONMENT WINEARCH=${ORVELTA_WINEARCH})
 endfunction()

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 // A stand-in for netapi32.dll that answers as Windows 8 does. It notes the job that it was asked for, most of
 // which Wine's scheduler would forget, in the environment's ORVELTA_JOB_NOTE file.
