@@ -85,11 +85,17 @@ int WINAPI NoteFileOperation(SHFILEOPSTRUCTW* request) {
 
 }  // namespace
 
-// The linker takes these in place of the import table's entries.
-auto* mediaSlot asm("__imp_mciSendStringW") = NoteMediaCommand;
-auto* shutdownSlot asm("__imp_ExitWindowsEx") = NoteShutdown;
-auto* inputSlot asm("__imp_SendInput") = NoteInput;
-auto* fileOperationSlot asm("__imp_SHFileOperationW") = NoteFileOperation;
+// The linker takes these in place of the import table's entries. A 32-bit build decorates their names with an
+// underscore and the bytes of the arguments, and without the right name the real function would be called.
+#ifdef _WIN64
+#define IMPORT_SLOT(function, argumentBytes) asm("__imp_" #function)
+#else
+#define IMPORT_SLOT(function, argumentBytes) asm("__imp__" #function "@" #argumentBytes)
+#endif
+auto* mediaSlot IMPORT_SLOT(mciSendStringW, 16) = NoteMediaCommand;
+auto* shutdownSlot IMPORT_SLOT(ExitWindowsEx, 8) = NoteShutdown;
+auto* inputSlot IMPORT_SLOT(SendInput, 12) = NoteInput;
+auto* fileOperationSlot IMPORT_SLOT(SHFileOperationW, 4) = NoteFileOperation;
 
 namespace {
 
