@@ -26,21 +26,67 @@ required_packages=(
     xvfb:Xvfb
 )
 
+# The 32-bit build's tests also need 32-bit Wine, which runs only where the machine runs 32-bit programs.
+wine32_package=wine32:i386
+wine32_sign=/usr/lib/wine/wine
+
+as_root=()
+((EUID == 0)) || as_root=(sudo)
+
+can_install_packages() {
+    grep -qsx ID=debian /etc/os-release && command -v "${as_root[0]:-apt-get}" >/dev/null
+}
+
+install_packages() {
+    echo "Installing $*"
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"
+}
+
 install_missing_packages() {
-    local entry sign missing=() as_root=()
+    local entry sign missing=()
     for entry in "${required_packages[@]}"; do
         sign=${entry#*:}
         [[ $sign == /* && -e $sign ]] || command -v "$sign" >/dev/null || missing+=("${entry%%:*}")
     done
     ((${#missing[@]})) || return 0
 
-    ((EUID == 0)) || as_root=(sudo)
-    if ! grep -qsx ID=debian /etc/os-release || ! command -v "${as_root[0]:-apt-get}" >/dev/null; then
+    if ! can_install_packages; then
         echo "Please install these packages (named as in Debian 12): ${missing[*]}" >&2
         return 1
     fi
-    echo "Installing ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    install_packages "${missing[@]}"
+}
+
+# Tried with a tiny program, since a 64-bit kernel need not run 32-bit ones, whatever its name says.
+runs_32bit_programs() {
+    local folder status=0
+    folder=$(mktemp -d)
+    cat >"$folder/exit.s" <<'END'
+.globl _start
+_start:
+    movl $1, %eax
+    xorl %ebx, %ebx
+    int $0x80
+END
+    { as --32 -o "$folder/exit.o" "$folder/exit.s" && ld -m elf_i386 -o "$folder/exit" "$folder/exit.o" &&
+        "$folder/exit"; } &>/dev/null || status=$?
+    rm -rf "$folder"
+    return "$status"
+}
+
+# Installs 32-bit Wine where it is missing and can be. Otherwise returns 1 and sets why_no_wine32 to the reason.
+install_wine32() {
+    why_no_wine32=
+    if ! runs_32bit_programs; then
+        why_no_wine32="this machine runs no 32-bit programs"
+    elif [[ ! -x $wine32_sign ]]; then
+        if ! can_install_packages; then
+            why_no_wine32="please install wine32 (named as in Debian 12) to run them"
+        elif ! { dpkg --print-foreign-architectures | grep -qx i386 ||
+            "${as_root[@]}" dpkg --add-architecture i386; } || ! install_packages "$wine32_package"; then
+            why_no_wine32="$wine32_package could not be installed"
+        fi
+    fi
+    [[ -z $why_no_wine32 ]]
 }
