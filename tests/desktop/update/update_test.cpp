@@ -323,7 +323,10 @@ TEST_F(Update, StartsAndDownloadsIntoTheUsersOwnFolderWhereItsFolderTakesNoFiles
     AnswerOfflineQuestion();
     const std::wstring downloads = GetUserFilesFolder() + LR"(Update\)";
     EXPECT_TRUE(HasLabel(Form(), L"Download to: " + RemoveBackslash(downloads)));
-    EXPECT_EQ(AnswerMessage(IDYES), kOffer);
+    const MessageDialog offer;
+    Screenshot(L"update_into_user_folder");
+    EXPECT_EQ(offer.Message(), kOffer);
+    offer.Answer(IDYES);
     EXPECT_THAT(AnswerMessage(IDYES), StartsWith(kCompleted));
 
     EXPECT_EQ(update.WaitForExit(), 0u);
@@ -350,10 +353,13 @@ TEST_F(Update, SaysSoWhereNoFolderTakesItsDownloads) {
                 CreateFolders(userFolder) && WriteFileBytes(GetUserFilesFolder() + L"Update", ""));
     CheckAgain();
     EXPECT_EQ(AnswerMessage(IDYES), kOffer);
-    EXPECT_EQ(AnswerMessage(),
+    const MessageDialog notDownloaded;
+    Screenshot(L"update_archive_not_written", notDownloaded);
+    EXPECT_EQ(notDownloaded.Message(),
               Concat(L"Update was not downloaded!\r\nOrvelta could not write ",
                      L"\"Update\\orveltaupt.zip\" in its installation folder nor in ", Quoted(userFolder),
                      L".\r\n", L"Press Update button to try again now or check later."));
+    notDownloaded.Answer(IDOK);
 }
 
 }  // namespace
