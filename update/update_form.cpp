@@ -8,6 +8,7 @@
 #include "common/store/settings.h"
 #include "common/system/files.h"
 #include "common/system/installation.h"
+#include "common/system/own_files.h"
 #include "common/system/processes.h"
 #include "common/system/shell.h"
 #include "common/system/tray_launcher.h"
@@ -25,6 +26,7 @@ constexpr wchar_t kTitle[] = L"Orvelta - Check for update";
 // The same on the server and in the installation.
 constexpr wchar_t kVersionFileName[] = L"version.ver";
 constexpr wchar_t kArchiveName[] = L"orveltaupt.zip";
+constexpr wchar_t kArchivePath[] = L"Update\\orveltaupt.zip";
 
 constexpr std::chrono::seconds kServerPatience(20);
 // Far more than any version number, and little enough that a server which never stops cannot fill the disk.
@@ -54,23 +56,29 @@ frmUpdate::frmUpdate(ui::Condition isConnected)
       isConnected_(std::move(isConnected)),
       installedVersion_(ReadSetting(Setting::Version)),
       server_(ParseUpdateServer(ReadSetting(Setting::UpdateServer))),
-      versionFile_(InstalledFile(kVersionFileName)),
-      archiveFolder_(InstalledFile(L"Update\\")),
-      archive_(archiveFolder_ + kArchiveName),
       dwnLOADER(*this, kServerPatience, DownloadEvents()) {
     ui::SetFormIcon(Handle(), ui::kProgramIcon, false);
     // An address that will not be asked is shown whole, so that the user sees why.
     lblServer.SetText(L"Download from: " + (server_.IsWebServer() ? server_.host : server_.AddressOf(L"")));
-    lblSave.SetText(L"Download to: " + RemoveBackslash(archiveFolder_));
+    PlaceArchive();
     chaUpdate.MarkAsDefault();
 
     // A timer's message comes only after the window has been shown and painted.
     TimerFirstCheck.Start({});
 }
 
+// The places are chosen afresh for each check, since the user may have made room in between.
+void frmUpdate::PlaceArchive() {
+    archive_ = WritablePlaceOfOwnFile(kArchivePath);
+    const std::wstring folder = GetParentFolder(archive_.empty() ? InstalledFile(kArchivePath) : archive_);
+    lblSave.SetText(L"Download to: " + RemoveBackslash(folder));
+}
+
 void frmUpdate::OnClosed() {
     dwnLOADER.Cancel();
-    std::ignore = RemoveFile(versionFile_);
+    if (!versionFile_.empty()) {
+        std::ignore = RemoveFile(versionFile_);
+    }
 }
 
 Downloader::Events frmUpdate::DownloadEvents() {
@@ -117,10 +125,20 @@ void frmUpdate::CheckForUpdate() {
     const bool connected = isConnected_();
     lblStatus.SetText(connected ? L"Status: Connected to the Internet"
                                 : L"Status: Not Connected to the Internet");
-    std::ignore = RemoveFile(archive_);
+    for (const std::wstring& earlier : PlacesOfOwnFile(kArchivePath)) {
+        std::ignore = RemoveFile(earlier);
+    }
     if (!connected &&
         !Ask({L"Orvelta didn't detected any internet connection.",
               L"Make sure that you are already connected to the internet.", L"Try to update anyway?"})) {
+        return;
+    }
+    if (!versionFile_.empty()) {
+        std::ignore = RemoveFile(versionFile_);
+    }
+    versionFile_ = WritablePlaceOfOwnFile(kVersionFileName);
+    if (versionFile_.empty() || !CreateFolders(GetParentFolder(versionFile_))) {
+        ReportFailedCheck(OwnFileNotWrittenMessage(kVersionFileName));
         return;
     }
     lblStatus.SetText(L"Checking...");
@@ -154,8 +172,14 @@ void frmUpdate::ReportFailedCheck(const std::wstring& reason) {
 }
 
 void frmUpdate::StartArchiveDownload() {
+    PlaceArchive();
+    if (archive_.empty()) {
+        lblStatus.SetText(kNotDownloadedStatus);
+        Tell({L"Update was not downloaded!", OwnFileNotWrittenMessage(kArchivePath), kTryAgain});
+        return;
+    }
     // Without the folder the download fails, and is reported then.
-    std::ignore = CreateFolders(archiveFolder_);
+    std::ignore = CreateFolders(GetParentFolder(archive_));
     if (!dwnLOADER.BeginDownload(server_.AddressOf(kArchiveName), archive_)) {
         lblStatus.SetText(kNotDownloadedStatus);
     }
@@ -165,7 +189,7 @@ void frmUpdate::OfferArchive() {
     if (Ask({L"Download completed!", L"Make sure that you are not running any macro right now!",
              L"Orvelta will be closed if it is running.", L"Execute update now?"})) {
         CloseMainProgram();
-        if (!ShellOpen(archive_, {}, archiveFolder_, SW_SHOWNORMAL, Handle())) {
+        if (!ShellOpen(archive_, {}, GetParentFolder(archive_), SW_SHOWNORMAL, Handle())) {
             Tell({L"The update could not be opened. Please, open it yourself:", archive_});
         }
     }

@@ -29,6 +29,7 @@ private:
     void CompareVersions();
     void ReportFailedCheck(const std::wstring& reason);
 
+    void PlaceArchive();
     void StartArchiveDownload();
     void OfferArchive();
     void ReportFailedDownload();
@@ -40,8 +41,8 @@ private:
     ui::Condition isConnected_;
     std::wstring installedVersion_;
     UpdateServer server_;
+    // Empty while no place takes the file.
     std::wstring versionFile_;
-    std::wstring archiveFolder_;
     std::wstring archive_;
     // Why the last download failed.
     std::wstring downloadError_;

@@ -17,9 +17,12 @@ std::wstring ValueName(std::wstring_view suffix) {
     return Concat(kProductName, suffix);
 }
 
-// A macro named "Tray" and the tray launcher have the same value name. Neither may take it from the other.
+std::wstring ReadCommand(const std::wstring& suffix) {
+    return Unquoted(ReadRegString(HKEY_CURRENT_USER, kRunKey, ValueName(suffix)));
+}
+
 bool IsHeldByOther(const std::wstring& suffix, Owner owner) {
-    const std::wstring command = Unquoted(ReadRegString(HKEY_CURRENT_USER, kRunKey, ValueName(suffix)));
+    const std::wstring command = ReadCommand(suffix);
     const Owner holder = IsPointerPath(command) ? Owner::Macro : Owner::TrayLauncher;
     return EqualsNoCase(suffix, kTraySuffix) && !command.empty() && holder != owner;
 }
@@ -55,6 +58,14 @@ bool WriteTrayLogonValue() {
 
 bool DeleteTrayLogonValue() {
     return DeleteValue(kTraySuffix, Owner::TrayLauncher);
+}
+
+bool IsMacroLogonValueTaken(const std::wstring& name) {
+    return IsHeldByOther(name, Owner::Macro);
+}
+
+std::wstring TrayLogonValueMacroFile() {
+    return IsHeldByOther(kTraySuffix, Owner::TrayLauncher) ? ReadCommand(kTraySuffix) : L"";
 }
 
 }  // namespace orvelta

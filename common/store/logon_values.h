@@ -13,4 +13,11 @@ namespace orvelta {
 [[nodiscard]] bool WriteTrayLogonValue();
 [[nodiscard]] bool DeleteTrayLogonValue();
 
+// A macro named "Tray" and the tray launcher would have the same value, so while one of them holds it the
+// other cannot start at logon. Neither takes it from the other: these tell that the value is held by the
+// other.
+[[nodiscard]] bool IsMacroLogonValueTaken(const std::wstring& name);
+// The pointer file of the macro that holds the tray launcher's value; empty when none does.
+std::wstring TrayLogonValueMacroFile();
+
 }  // namespace orvelta

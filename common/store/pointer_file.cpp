@@ -4,12 +4,20 @@
 #include "common/store/store_keys.h"
 #include "common/system/code_page.h"
 #include "common/system/files.h"
-#include "common/system/installation.h"
+#include "common/system/own_files.h"
 
 namespace orvelta {
 
 std::wstring GetScratchPointerPath() {
-    return InstalledFile(MacroCaption(kScratchMacro));
+    const std::wstring caption = MacroCaption(kScratchMacro);
+    const auto places = PlacesOfOwnFile(caption);
+    for (const std::wstring& place : places) {
+        if (!place.empty() && ReadPointerFile(place) == kScratchMacro) {
+            return place;
+        }
+    }
+    const std::wstring writable = WritablePlaceOfOwnFile(caption);
+    return writable.empty() ? places.front() : writable;
 }
 
 std::wstring MacroCaption(std::wstring_view name) {

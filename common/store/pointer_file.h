@@ -11,6 +11,10 @@ inline constexpr wchar_t kPointerExtension[] = L".ovx";
 
 // The macro that the editor opens when no other is open.
 inline constexpr wchar_t kScratchMacro[] = L"New Macro";
+
+// Its file lies in the installation folder, or in the user's own folder when the installation folder does not
+// take it. The path is the place that holds the macro's name, else the first that can take the file, else the
+// installation folder's.
 std::wstring GetScratchPointerPath();
 
 // "<name>.ovx", as a macro is shown to the user.

@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include <shlobj.h>
+#include <shlwapi.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -109,6 +111,14 @@ bool AssociateFileTypes() {
     const bool verbAdded = AddEditVerb();
     const bool backupRegistered = AssociateExtension(backup);
     return macroRegistered && verbAdded && backupRegistered;
+}
+
+// Asked of the shell, since beside the classes it weighs the program that the user has chosen for the type.
+bool OpensMacroFilesWithThisRunner() {
+    wchar_t command[2 * MAX_PATH + 16];
+    DWORD size = std::size(command);
+    return AssocQueryStringW(ASSOCF_NOTRUNCATE, ASSOCSTR_COMMAND, L".ovx", L"open", command, &size) == S_OK &&
+           EqualsNoCase(command, JoinCommandLine(InstalledFile(kRunnerProgram), L"\"%1\""));
 }
 
 bool AddEditVerb() {

@@ -24,6 +24,10 @@ struct FileType {
 // Registers macro files, with both their verbs, and backup files for this installation.
 [[nodiscard]] bool AssociateFileTypes();
 
+// Whether the shell opens macro files with the runner of this installation, as the registration leaves it.
+// Another program, or a registration of another folder, may have taken the type since.
+bool OpensMacroFilesWithThisRunner();
+
 // The verb "Edit with Orvelta" of macro files.
 [[nodiscard]] bool AddEditVerb();
 bool HasEditVerb();

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <tuple>
 
 #include "common/base/paths.h"
 #include "common/base/program_call.h"
@@ -51,13 +52,13 @@ bool WriteManifest(std::string_view description) {
     if (CanOpenFile(manifest)) {
         return true;
     }
-    // Unless it can be opened now, every restart would lead to another.
-    if (!WriteFileBytes(manifest, ManifestText(description)) ||
-        !SetFileAttributesW(manifest.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY) ||
-        !CanOpenFile(manifest)) {
-        ShowError(Concat(L"Orvelta could not write ", Quoted(manifest), L'.', kLineBreak,
-                         L"Please, copy the Orvelta folder to a place where you can write."));
-    } else if (!StartProcess(JoinCommandLine(program, {}))) {
+    // The programs carry the same manifest inside, which Windows prefers, so a folder that takes no file is
+    // no reason not to start. Unless the file can be opened now, every restart would lead to another.
+    if (!WriteFileBytes(manifest, ManifestText(description)) || !CanOpenFile(manifest)) {
+        return true;
+    }
+    std::ignore = SetFileAttributesW(manifest.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY);
+    if (!StartProcess(JoinCommandLine(program, {}))) {
         ShowError(L"Orvelta could not restart itself. Please, start it again.");
     }
     return false;

@@ -12,9 +12,9 @@ inline constexpr wchar_t kProgramIcon[] = L"AAA";
 // What a program returns when WriteManifest tells it to end.
 inline constexpr int kRestartExitCode = 1;
 
-// Makes sure that the manifest for the themed controls lies beside the executable. True when it already did.
-// Otherwise this process must end: Windows reads a manifest only at the start, so the program has been
-// started again, or the user has been told that the file could not be written.
+// Makes sure that the manifest for the themed controls lies beside the executable. True when it already did,
+// or when the folder does not take it. Otherwise this process must end: Windows reads a manifest only at the
+// start, so the program has been started again, or the user has been told that it could not be.
 [[nodiscard]] bool WriteManifest(std::string_view description);
 
 bool InitControlClasses();

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "common/base/paths.h"
 #include "common/store/keywords.h"
 #include "common/store/logon_values.h"
 #include "common/store/settings.h"
@@ -14,6 +15,16 @@ EditorOptions LoadEditorOptions() {
             .noEditVerb = !HasEditVerb(),
             .gridLines = ReadSettingFlag(Setting::GridLines),
             .plainSidePanel = ReadSetting(Setting::ExplorerBar) == keyword::kFalse};
+}
+
+std::optional<std::wstring> CheckEditorOptions(const EditorOptions& options) {
+    const std::wstring macroFile = options.trayAtLogon ? TrayLogonValueMacroFile() : L"";
+    if (macroFile.empty()) {
+        return std::nullopt;
+    }
+    return Concat(L"Orvelta cannot start when Windows starts, since the macro ",
+                  Quoted(GetFileName(macroFile)), L" starts there under the same name.", kLineBreak,
+                  L"Please, untick \"Run this macro when Windows starts\" in its Run options first.");
 }
 
 void StoreEditorOptions(const EditorOptions& options) {

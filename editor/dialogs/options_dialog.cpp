@@ -23,6 +23,8 @@ public:
     }
 
 private:
+    std::optional<std::wstring> Refusal() const override { return CheckEditorOptions(Read()); }
+
     static constexpr int kSystem = kTop;
     static constexpr int kVisual = 1665;
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "common/ui/message_box.h"
 #include "common/ui/side_panel_dialog.h"
 #include "editor/controls/places.h"
 #include "editor/dialogs/heading.h"
@@ -27,7 +29,14 @@ protected:
         return kInDialog.Item(heading + 450 + row * 390, indent, kWidth - indent);
     }
 
+    // The reason why the options cannot be stored; the dialog then stays open.
+    virtual std::optional<std::wstring> Refusal() const { return std::nullopt; }
+
     void OnEnter() override {
+        if (const std::optional<std::wstring> refusal = Refusal()) {
+            ui::ShowInformation(*refusal);
+            return;
+        }
         accepted_ = true;
         Close();
     }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/store/logon_values.h"
+#include "common/store/pointer_file.h"
 
 namespace orvelta::editor {
 namespace {
@@ -24,6 +25,16 @@ RunOptions LoadRunOptions(const StoredMacro& macro) {
     }
     options.balloons = options.balloons && options.icon;
     return options;
+}
+
+std::optional<std::wstring> CheckRunOptions(const StoredMacro& macro, const RunOptions& options) {
+    if (!options.atLogon || !IsMacroLogonValueTaken(macro.Name())) {
+        return std::nullopt;
+    }
+    return Concat(Quoted(MacroCaption(macro.Name())),
+                  L" cannot start when Windows starts, since Orvelta's tray launcher starts there under the "
+                  L"same name.",
+                  kLineBreak, L"Please, untick \"Start Orvelta when Windows starts\" in the Options first.");
 }
 
 void StoreRunOptions(const StoredMacro& macro, const std::wstring& pointerPath, const RunOptions& options) {

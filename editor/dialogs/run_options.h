@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/store/stored_macro.h"
@@ -21,6 +22,9 @@ struct RunOptions {
 };
 
 RunOptions LoadRunOptions(const StoredMacro& macro);
+
+// Why the options cannot be stored as they are; nothing when they can.
+std::optional<std::wstring> CheckRunOptions(const StoredMacro& macro, const RunOptions& options);
 
 // What Windows refuses is left as it was, and shows so at the next loading.
 void StoreRunOptions(const StoredMacro& macro, const std::wstring& pointerPath, const RunOptions& options);

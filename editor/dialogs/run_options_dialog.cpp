@@ -8,8 +8,10 @@ namespace {
 
 class efrmOptions : public OptionsForm {
 public:
-    efrmOptions(HWND owner, const RunOptions& options)
-        : OptionsForm(owner, L"Run options", L"PICTURE_RUN_OPTIONS", ui::HelpTopic::RunOptions) {
+    efrmOptions(HWND owner, const StoredMacro& macro)
+        : OptionsForm(owner, L"Run options", L"PICTURE_RUN_OPTIONS", ui::HelpTopic::RunOptions),
+          macro_(macro) {
+        const RunOptions options = LoadRunOptions(macro);
         ckStart.SetChecked(options.atLogon);
         ckCM.SetChecked(options.askFirst);
         ckTray.SetChecked(options.icon);
@@ -31,12 +33,16 @@ public:
     }
 
 private:
+    std::optional<std::wstring> Refusal() const override { return CheckRunOptions(macro_, Read()); }
+
     void FollowIconBox() {
         ckInfo.Enable(ckTray.IsChecked());
         if (!ckTray.IsChecked()) {
             ckInfo.SetChecked(false);
         }
     }
+
+    const StoredMacro& macro_;
 
     static constexpr int kOptions = kTop;
     static constexpr int kPerformance = 3225;
@@ -57,7 +63,7 @@ private:
 
 void ShowRunOptionsDialog(HWND owner, MacroHost& host) {
     const StoredMacro macro(host.MacroName());
-    efrmOptions dialog(owner, LoadRunOptions(macro));
+    efrmOptions dialog(owner, macro);
     if (dialog.Ask()) {
         StoreRunOptions(macro, host.MacroPath(), dialog.Read());
         host.GoSaveMacroLocal();

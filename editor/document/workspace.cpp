@@ -9,14 +9,18 @@
 #include "common/store/pointer_file.h"
 #include "common/store/stored_macro.h"
 #include "common/system/files.h"
+#include "common/system/own_files.h"
 #include "editor/document/macro_erasing.h"
 #include "editor/document/macro_files.h"
 
 namespace orvelta::editor {
 namespace {
 
+// Its file may lie in either place.
 void EraseScratchMacro() {
-    std::ignore = EraseMacroAndFile(kScratchMacro, GetScratchPointerPath());
+    for (const std::wstring& place : PlacesOfOwnFile(MacroCaption(kScratchMacro))) {
+        std::ignore = EraseMacroAndFile(kScratchMacro, place);
+    }
 }
 
 // Raises a flag until it goes out of scope, however that comes about.
@@ -30,6 +34,11 @@ public:
 private:
     bool& flag_;
 };
+
+std::wstring ScratchNotWrittenMessage() {
+    return Concat(OwnFileNotWrittenMessage(MacroCaption(kScratchMacro)), kLineBreak,
+                  L"Please, save this macro under a name before you run it.");
+}
 
 }  // namespace
 
@@ -153,7 +162,10 @@ void Workspace::OpenCurrentMacro(std::wstring name, std::wstring path) {
     if (IsScratchMacro(name)) {
         name = kScratchMacro;
         path = GetScratchPointerPath();
-        std::ignore = PointsTo(path, name) || WritePointerFile(path, name);
+        if (!PointsTo(path, name) &&
+            !(CreateFolders(GetParentFolder(path)) && WritePointerFile(path, name))) {
+            prompts_.ReportFailure(ScratchNotWrittenMessage());
+        }
     } else {
         if (IsScratch() && (scratchGivenUp_ || StoredMacro(name_).ReadItems().empty())) {
             tabs_.Remove(name_);

@@ -5,9 +5,12 @@
 
 #include "common/base/program_call.h"
 #include "common/store/machine_copy.h"
+#include "common/store/pointer_file.h"
 #include "common/store/settings.h"
+#include "common/system/error_text.h"
 #include "common/system/file_types.h"
 #include "common/system/installation.h"
+#include "common/system/macro_start.h"
 #include "common/system/shell.h"
 #include "common/system/tray_launcher.h"
 #include "common/ui/help.h"
@@ -49,6 +52,12 @@ std::wstring_view CommandOf(std::wstring_view key) {
 void ShellOpenCommandLine(std::wstring_view commandLine) {
     const ProgramCall call = SplitCommandLine(commandLine);
     std::ignore = ShellOpen(call.program, call.parameters);
+}
+
+std::wstring RunFailureMessage(const std::wstring& name, DWORD error) {
+    const std::wstring reason = DescribeError(error);
+    return Concat(Quoted(MacroCaption(name)), L" could not be run.", kLineBreak, L"Orvelta could not start ",
+                  Quoted(InstalledFile(kRunnerProgram)), reason.empty() ? L"." : L": " + reason);
 }
 
 }  // namespace
@@ -184,11 +193,17 @@ void Dispatcher::DoCommand(std::wstring_view command) {
     }
 }
 
+// The editor steps aside only for a run that has started.
 void Dispatcher::Run(const ui::Action& afterwards) {
-    if (to_.macros.CheckRunnable()) {
-        Open(to_.workspace.MacroPath());
-        afterwards();
+    if (!to_.macros.CheckRunnable()) {
+        return;
     }
+    if (const DWORD error = StartMacroFile(to_.workspace.MacroPath(), to_.window.Handle());
+        error != ERROR_SUCCESS) {
+        to_.prompts.ReportFailure(RunFailureMessage(to_.workspace.MacroName(), error));
+        return;
+    }
+    afterwards();
 }
 
 void Dispatcher::GoToTray() {

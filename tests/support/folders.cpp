@@ -6,6 +6,7 @@
 #include "common/base/unique_handle.h"
 #include "common/system/files.h"
 #include "common/system/installation.h"
+#include "common/system/own_files.h"
 #include "tests/support/wait.h"
 
 namespace orvelta::test {
@@ -102,6 +103,7 @@ void RemoveTree(const std::wstring& path) {
 
 void DiscardTestFolders() {
     RemoveTree(TestRoot());
+    RemoveTree(RemoveBackslash(GetUserFilesFolder()));
     ++testNumber;
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 Program StartEditor(const std::wstring& pointerFile) {
     const std::wstring manifest = Installed(L"Orvelta.exe.MANIFEST");
-    const bool hasManifest = FileExists(manifest) || CopyFileW(SourceFile(L"cmake\\program.manifest").c_str(),
+    // A folder in its place stands for an installation folder that takes no files.
+    const bool hasManifest = PathExists(manifest) || CopyFileW(SourceFile(L"cmake\\program.manifest").c_str(),
                                                                manifest.c_str(), TRUE);
     if (!hasManifest || !WriteSetting(Setting::Tip, keyword::kNo)) {
         Fail(L"Cannot prepare the editor's start");

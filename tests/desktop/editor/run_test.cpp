@@ -2,6 +2,7 @@
 
 #include "common/store/favorites.h"
 #include "common/store/settings.h"
+#include "common/system/error_text.h"
 #include "common/system/files.h"
 #include "common/system/registry.h"
 #include "common/system/tray_launcher.h"
@@ -69,6 +70,72 @@ TEST(EditorRun, ANewTrayLauncherTakesOverFromTheOldOne) {
     second.WaitForExit();
     const Program third = WaitForTrayLauncher();
     EXPECT_TRUE(WaitFor([] { return IsMade(L"made"); }));
+}
+
+// How the file type of macro files may have been broken since the editor registered it.
+void RemoveFileType(const Probe&) {
+    ASSERT_TRUE(DeleteRegKeyTree(HKEY_CLASSES_ROOT, L".ovx"));
+}
+
+void GiveFileTypeTo(const Probe& other) {
+    ASSERT_TRUE(WriteRegString(HKEY_CLASSES_ROOT, L".ovx", L"", L"Other Type") &&
+                WriteRegString(HKEY_CLASSES_ROOT, LR"(Other Type\shell\open\command)", L"",
+                               Quoted(other.Path()) + LR"( "%1")"));
+}
+
+struct RunCommand {
+    const wchar_t* caption;
+    // Whether the editor has stepped aside as this command asks.
+    bool (*steppedAside)(const Editor&);
+};
+
+constexpr RunCommand kRunCommands[] = {
+    {L"Run (default)", [](const Editor& editor) { return IsWindowVisible(editor.Handle()) != FALSE; }},
+    {L"Run and Miniminize", [](const Editor& editor) { return IsIconic(editor.Handle()) != FALSE; }},
+    {L"Run and Exit", [](const Editor& editor) { return !editor.Process().IsRunning(); }},
+    {L"Run and Tray",
+     [](const Editor& editor) {
+         return !editor.Process().IsRunning() && ReadSetting(Setting::Tray) == L"On";
+     }},
+};
+
+TEST(EditorRun, RunsWithTheInstalledRunnerWhenTheFileTypeIsGoneOrTaken) {
+    const Probe other(L"other.exe");
+    int made = 0;
+    for (void (*breakFileType)(const Probe&) : {RemoveFileType, GiveFileTypeTo}) {
+        for (const RunCommand& run : kRunCommands) {
+            SCOPED_TRACE(run.caption);
+            ASSERT_TRUE(WriteSetting(Setting::Tray, L"Off"));
+            const std::wstring folder = std::to_wstring(++made);
+            const Editor editor(StoreMacroFile(L"Daily", {MakeFolder(folder)}));
+            breakFileType(other);
+            editor.Command({L"File", L"Run", run.caption});
+            EXPECT_TRUE(WaitFor([&] { return IsMade(folder) && run.steppedAside(editor); }));
+            EXPECT_THAT(other.Starts(), testing::IsEmpty());
+            EndStartedPrograms();
+        }
+    }
+}
+
+TEST(EditorRun, SaysWhyWhenNoRunnerCanBeStartedAndTheEditorStays) {
+    ASSERT_TRUE(RemoveFile(Installed(L"ovplay.exe")));
+    const Editor editor(StoreMacroFile(L"Daily", {MakeFolder(L"made")}));
+    for (const RunCommand& run : kRunCommands) {
+        SCOPED_TRACE(run.caption);
+        editor.Command({L"File", L"Run", run.caption});
+        const MessageDialog box;
+        EXPECT_EQ(box.Message(),
+                  Concat(L"\"Daily.ovx\" could not be run.\r\nOrvelta could not start ",
+                         Quoted(Installed(L"ovplay.exe")), L": ", DescribeError(ERROR_FILE_NOT_FOUND)));
+        if (run.caption == kRunCommands[0].caption) {
+            Screenshot(L"run_failed", box);
+        }
+        box.Answer(IDOK);
+        editor.CatchUp();
+        EXPECT_TRUE(editor.Process().IsRunning());
+        EXPECT_TRUE(IsWindowVisible(editor.Handle()) && !IsIconic(editor.Handle()));
+    }
+    EXPECT_NE(ReadSetting(Setting::Tray), L"On");
 }
 
 }  // namespace

@@ -147,6 +147,49 @@ TEST(RunOptionsDialog, TheLogonValueHoldsTheQuotedPath) {
     EXPECT_EQ(StoredMacro(L"Daily").Read(MacroValue::Start), L"0");
 }
 
+// A macro named "tray" and the tray launcher would share one logon value: whichever holds it keeps it, and
+// the other's dialog says why it cannot start at logon and stays open.
+TEST(RunOptionsDialog, AMacroAndTheTrayLauncherCannotTakeTheirSharedLogonValueFromEachOther) {
+    const Editor editor(StoreMacroFile(L"tray"));
+    const auto tickAndRefuse = [&](const Window& dialog, const wchar_t* box, const std::wstring& refusal,
+                                   std::wstring_view shot) {
+        Button(dialog, box).Click();
+        Button(dialog, L"Ok").Click();
+        const MessageDialog message;
+        EXPECT_EQ(message.Message(), refusal);
+        Screenshot(shot, message);
+        message.Answer(IDOK);
+        EXPECT_TRUE(dialog.IsVisible());
+        Leave(editor, dialog, VK_ESCAPE);
+    };
+
+    Window dialog = OpenFromMenu(editor, {L"Tools", L"Options"}, L"Options");
+    Button(dialog, L"Start Orvelta when Windows starts").Click();
+    Leave(editor, dialog, VK_RETURN);
+    tickAndRefuse(
+        OpenRunOptions(editor), L"Run this macro when Windows starts",
+        L"\"tray.ovx\" cannot start when Windows starts, since Orvelta's tray launcher starts there "
+        L"under the same name.\r\nPlease, untick \"Start Orvelta when Windows starts\" in the Options "
+        L"first.",
+        L"run_options_tray_refused");
+    EXPECT_EQ(LogonValue(L"OrveltaTray"), Quoted(Installed(L"ovnotify.exe")));
+    EXPECT_EQ(StoredMacro(L"tray").Read(MacroValue::Start), L"");
+
+    dialog = OpenFromMenu(editor, {L"Tools", L"Options"}, L"Options");
+    Button(dialog, L"Start Orvelta when Windows starts").Click();
+    Leave(editor, dialog, VK_RETURN);
+    dialog = OpenRunOptions(editor);
+    Button(dialog, L"Run this macro when Windows starts").Click();
+    Leave(editor, dialog, VK_RETURN);
+    tickAndRefuse(
+        OpenFromMenu(editor, {L"Tools", L"Options"}, L"Options"), L"Start Orvelta when Windows starts",
+        L"Orvelta cannot start when Windows starts, since the macro \"tray.ovx\" starts there under the "
+        L"same name.\r\nPlease, untick \"Run this macro when Windows starts\" in its Run options first.",
+        L"options_tray_refused");
+    EXPECT_EQ(LogonValue(L"OrveltaTray"), Quoted(MacroFilePath(L"tray")));
+    EXPECT_EQ(ReadSetting(Setting::TrayIcon), L"0");
+}
+
 TEST(TipDialog, MovesOnByOneAtEachOpeningAndStoresItsBoxAtOnce) {
     const Editor editor;
     const auto open = [&] {

@@ -3,9 +3,11 @@
 #include <commctrl.h>
 #include <gmock/gmock.h>
 
+#include "common/base/paths.h"
 #include "common/store/pointer_file.h"
 #include "common/store/settings.h"
 #include "common/system/files.h"
+#include "common/system/own_files.h"
 #include "common/system/registry.h"
 #include "tests/desktop/editor/editor_driver.h"
 
@@ -186,6 +188,44 @@ TEST(EditorStart, AScratchMacroThatIsNotSavedIsThereAtTheNextStart) {
     editor.Process().WaitForExit();
     EXPECT_THAT(ReadNameList(NameList::Tabs), ElementsAre(L"Kept"));
     EXPECT_THAT(ListMacroNames(), ElementsAre(L"Kept"));
+}
+
+// A folder that stands where a file would go makes writing it fail, whoever the user is.
+void Block(const std::wstring& path) {
+    ASSERT_TRUE(CreateFolders(path));
+}
+
+TEST(EditorStart, StartsAndRunsFromAFolderThatTakesNoFiles) {
+    Block(Installed(L"Orvelta.exe.MANIFEST"));
+    Block(Installed(L"New Macro.ovx"));
+    const MacroItem makeFolder{
+        .module = L"Explorer", .file = L"made", .command = L"New Folder", .target = ScratchFolder()};
+    ASSERT_TRUE(StoredMacro(kScratchMacro).AddItem(makeFolder));
+    ASSERT_TRUE(WriteNameList(NameList::Tabs, {kScratchMacro}));
+
+    const Editor editor;
+    const std::wstring pointer = GetUserFilesFolder() + L"New Macro.ovx";
+    EXPECT_EQ(editor.Caption(), L"Orvelta - " + pointer);
+    EXPECT_EQ(GetFile(pointer), kScratchMacro);
+    ToolBar(editor).Click(L"Run");
+    EXPECT_TRUE(WaitFor([] { return FolderExists(ScratchPath(L"made")); }));
+}
+
+TEST(EditorStart, SaysSoWhenNoFolderTakesTheScratchMacrosFile) {
+    Block(Installed(L"Orvelta.exe.MANIFEST"));
+    Block(Installed(L"New Macro.ovx"));
+    ASSERT_TRUE(WriteFileBytes(RemoveBackslash(GetUserFilesFolder()), ""));
+    ASSERT_TRUE(WriteSetting(Setting::Tip, keyword::kNo));
+
+    const Program editor(Installed(L"Orvelta.exe"));
+    const MessageDialog box;
+    Screenshot(L"scratch_file_not_written", box);
+    EXPECT_EQ(box.Message(),
+              Concat(L"Orvelta could not write \"New Macro.ovx\" in its installation folder nor in ",
+                     Quoted(RemoveBackslash(GetUserFilesFolder())), L".\r\n",
+                     L"Please, save this macro under a name before you run it."));
+    box.Answer(IDOK);
+    WaitForWindow(L"Orvelta - " + Installed(L"New Macro.ovx"));
 }
 
 }  // namespace

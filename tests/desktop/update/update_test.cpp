@@ -7,6 +7,7 @@
 #include "common/net/internet.h"
 #include "common/store/settings.h"
 #include "common/system/files.h"
+#include "common/system/own_files.h"
 #include "common/system/registry.h"
 #include "common/system/tray_launcher.h"
 #include "tests/support/driver.h"
@@ -53,6 +54,19 @@ void ExpectEndsAtOnce(const Program& update, const std::function<void()>& end) {
     end();
     EXPECT_EQ(update.WaitForExit(), 0u);
     EXPECT_LT(std::chrono::steady_clock::now() - start, kAtOnce);
+}
+
+void OpenArchivesWith(const Probe& archiver) {
+    ASSERT_TRUE(WriteRegString(HKEY_CLASSES_ROOT, L".zip", L"", L"TestArchive"));
+    ASSERT_TRUE(WriteRegString(HKEY_CLASSES_ROOT, LR"(TestArchive\shell\open\command)", L"",
+                               Quoted(archiver.Path()) + LR"( "%1")"));
+}
+
+// A folder that stands where a file would go makes writing it fail, whoever the user is, and so does a file
+// where a folder would go.
+void BlockInstalledFiles() {
+    ASSERT_TRUE(CreateFolders(Installed(L"update.exe.MANIFEST")) && CreateFolders(Installed(kVersionFile)) &&
+                WriteFileBytes(Installed(L"Update"), ""));
 }
 
 void AnswerOfflineQuestion() {
@@ -110,9 +124,7 @@ TEST_F(Update, EndsWhenUpToDate) {
 
 TEST_F(Update, DownloadsEndsTheProductAndOpensTheArchive) {
     const Probe archiver(L"archiver.exe");
-    ASSERT_TRUE(WriteRegString(HKEY_CLASSES_ROOT, L".zip", L"", L"TestArchive"));
-    ASSERT_TRUE(WriteRegString(HKEY_CLASSES_ROOT, LR"(TestArchive\shell\open\command)", L"",
-                               Quoted(archiver.Path()) + LR"( "%1")"));
+    OpenArchivesWith(archiver);
     const Program editor = Probe(L"ORVELTA.exe", {.title = L"Editor", .refusesToClose = true}).Start();
     const Program namesake = Probe(L"MyOrvelta.exe", {.title = L"Namesake"}).Start();
     const Probe trayProbe(L"tray.exe", {.title = kTrayWindowTitle});
@@ -301,6 +313,53 @@ TEST_F(Update, EscapeEndsACheckThatGetsNoAnswer) {
     EXPECT_EVENTUALLY(HasLabel(Form(), L"Checking..."), testing::IsTrue());
     Form().Activate();
     ExpectEndsAtOnce(update, [] { Press(VK_ESCAPE); });
+}
+
+TEST_F(Update, StartsAndDownloadsIntoTheUsersOwnFolderWhereItsFolderTakesNoFiles) {
+    BlockInstalledFiles();
+    const Probe archiver(L"archiver.exe");
+    OpenArchivesWith(archiver);
+    const Program update(Installed(L"update.exe"));
+    AnswerOfflineQuestion();
+    const std::wstring downloads = GetUserFilesFolder() + LR"(Update\)";
+    EXPECT_TRUE(HasLabel(Form(), L"Download to: " + RemoveBackslash(downloads)));
+    const MessageDialog offer;
+    Screenshot(L"update_into_user_folder");
+    EXPECT_EQ(offer.Message(), kOffer);
+    offer.Answer(IDYES);
+    EXPECT_THAT(AnswerMessage(IDYES), StartsWith(kCompleted));
+
+    EXPECT_EQ(update.WaitForExit(), 0u);
+    EXPECT_EQ(archiver.WaitForStart().arguments, Quoted(downloads + kArchive));
+    EXPECT_THAT(FolderEntries(GetUserFilesFolder()), ElementsAre(L"Update"));
+}
+
+TEST_F(Update, SaysSoWhereNoFolderTakesItsDownloads) {
+    BlockInstalledFiles();
+    const std::wstring userFolder = RemoveBackslash(GetUserFilesFolder());
+    ASSERT_TRUE(WriteFileBytes(userFolder, ""));
+    const Program update(Installed(L"update.exe"));
+    AnswerOfflineQuestion();
+    const MessageDialog box;
+    Screenshot(L"update_version_file_not_written", box);
+    EXPECT_THAT(box.Message(),
+                StartsWith(Concat(L"Could not check for an update!\r\nOrvelta could not write ",
+                                  L"\"version.ver\" in its installation folder nor in ", Quoted(userFolder),
+                                  L".\r\n")));
+    box.Answer(IDOK);
+
+    // The version file fits in the installation folder now, but its download folder fits nowhere.
+    ASSERT_TRUE(RemoveDirectoryW(Installed(kVersionFile).c_str()) && RemoveFile(userFolder) &&
+                CreateFolders(userFolder) && WriteFileBytes(GetUserFilesFolder() + L"Update", ""));
+    CheckAgain();
+    EXPECT_EQ(AnswerMessage(IDYES), kOffer);
+    const MessageDialog notDownloaded;
+    Screenshot(L"update_archive_not_written", notDownloaded);
+    EXPECT_EQ(notDownloaded.Message(),
+              Concat(L"Update was not downloaded!\r\nOrvelta could not write ",
+                     L"\"Update\\orveltaupt.zip\" in its installation folder nor in ", Quoted(userFolder),
+                     L".\r\n", L"Press Update button to try again now or check later."));
+    notDownloaded.Answer(IDOK);
 }
 
 }  // namespace
