@@ -13,8 +13,8 @@ namespace {
 void CheckVersion(std::wstring_view text) {
     const std::optional<std::wstring> version = update::ParseVersion(text);
     if (version) {
-        // It goes into an address and a file name.
-        Require(IsAllDigits(*version));
+        // It goes into an address and a file name, and is offered as the number that was compared.
+        Require(IsAllDigits(*version) && version->front() != L'0');
         Require(NumbersOnly(update::FormatVersion(*version)) == *version);
         Require(update::IsNewerVersion(*version, L"315") == (std::wcstod(version->c_str(), nullptr) > 315));
     }
