@@ -1,7 +1,7 @@
 #include "common/store/pointer_file.h"
 
 #include "common/base/text.h"
-#include "common/store/store_keys.h"
+#include "common/store/pointer_text.h"
 #include "common/system/code_page.h"
 #include "common/system/files.h"
 #include "common/system/own_files.h"
@@ -29,16 +29,12 @@ bool IsPointerPath(std::wstring_view path) {
 }
 
 bool FitsPointerFile(std::wstring_view name) {
-    return IsUsableName(name) && Trim(name) == name && ToAnsi(name);
+    return NameInPointerText(name) == name && ToAnsi(name);
 }
 
 std::optional<std::wstring> ReadPointerFile(const std::wstring& path) {
     constexpr std::uint32_t kLargestPointerFile = 4096;
-    std::wstring name = Trim(FromAnsi(ReadFileBytes(path, kLargestPointerFile).value_or("")));
-    if (!IsUsableName(name)) {
-        return std::nullopt;
-    }
-    return name;
+    return NameInPointerText(FromAnsi(ReadFileBytes(path, kLargestPointerFile).value_or("")));
 }
 
 bool WritePointerFile(const std::wstring& path, const std::wstring& name) {

@@ -3,17 +3,18 @@
 
 # Each package, and the command or file by which it is recognised on any system.
 required_packages=(
+    clang:clang++
     clang-format:clang-format
     cmake:cmake
     curl:curl
     fonts-wine:/usr/share/wine/fonts/tahoma.ttf
     fp-utils:chmcmd
-    g++:g++
     g++-mingw-w64-i686-posix:i686-w64-mingw32-g++-posix
     g++-mingw-w64-x86-64-posix:x86_64-w64-mingw32-g++-posix
     googletest:/usr/src/googletest/googlemock/src/gmock-all.cc
     icoutils:icotool
     imagemagick:import
+    libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a
     librsvg2-bin:rsvg-convert
     libstb-dev:/usr/include/stb/stb_image_write.h
     ninja-build:ninja

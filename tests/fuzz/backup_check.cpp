@@ -1,7 +1,10 @@
+#include "tests/fuzz/backup_check.h"
+
 #include <algorithm>
 
+#include "common/base/text.h"
 #include "editor/document/backup/backup_file.h"
-#include "tests/fuzz/target.h"
+#include "tests/fuzz/support.h"
 
 namespace orvelta::fuzz {
 namespace {
@@ -54,10 +57,12 @@ std::wstring Decode(std::string_view bytes) {
                                              : FromBytes(bytes);
 }
 
-bool CheckBackupBytes(std::string_view bytes) {
+}  // namespace
+
+void CheckBackupBytes(std::string_view bytes) {
     const std::optional<Backup> backup = ParseBackupFile(bytes, FromBytes);
     if (!backup) {
-        return false;
+        return;
     }
     const std::string_view lastLine = bytes.substr(bytes.rfind('\n') + 1);
     Require(FromBytes(lastLine) == backup->subject);
@@ -68,70 +73,13 @@ bool CheckBackupBytes(std::string_view bytes) {
         FormatRegistryExport(backup->tree, KeyOfSubject(backup->subject).value_or(L""));
     RequireHarmlessImport(Decode(import), root);
     Require(ParseBackupFile(FormatBackupFile(import, lastLine), FromBytes) == backup);
-    return true;
 }
 
-// Mutating the bytes of UTF-16 mostly tears its units apart, so this target mutates the text and encodes it.
-bool CheckBackupText(std::wstring_view text) {
+void CheckBackupText(std::wstring_view text) {
     const std::wstring_view body = text.substr(0, text.rfind(kLineBreak));
     const std::wstring_view lastLine = text.substr(body.size());
-    return CheckBackupBytes(std::string(kByteOrderMark) + ToUtf16(body) +
-                            std::string(lastLine.begin(), lastLine.end()));
-}
-
-// The forms of values and keys that the exported seed file lacks.
-std::wstring HandWritten(std::wstring_view header, std::wstring_view subject) {
-    const std::wstring lines[] = {
-        std::wstring(header),
-        L"",
-        subject == kAllMacros ? LR"([HKEY_CURRENT_USER\Software\Orvelta\Macros\])" : L"",
-        LR"([HKEY_CURRENT_USER\Software\Orvelta\Macros\\Daily])",
-        LR"(@="a \"b\" C:\\c\r\n\0")",
-        LR"("Text"="first line)",
-        LR"x([HKEY_CURRENT_USER\\Software]")x",
-        LR"("List"=hex(7):61,00,\)",
-        L"  00,00",
-        LR"("None"=hex:)",
-        L"",
-        L"",
-        std::wstring(subject),
-    };
-    return Join(lines, kLineBreak);
-}
-
-}  // namespace
-
-std::vector<Target> BackupTargets() {
-    const TextList words{L"[",
-                         L"[-",
-                         L"]",
-                         L"=-",
-                         L"\\\r\n",
-                         L"\\..",
-                         L"\\n[",
-                         L"=hex(1):0d,00,0a,00,5b,00",
-                         L"\r\n\"Name\"=-\r\n",
-                         L"\r\n[HKEY_LOCAL_MACHINE\\Software]\r\n",
-                         L"\r\n[HKEY_CURRENT_USER\\Software\\Orvelta\\Macros]\r\n",
-                         L"\r\n[HKEY_CURRENT_USER\\Software\\Orvelta\\Macros\\Daily2]\r\n",
-                         L"\r\n[-HKEY_CURRENT_USER\\Software\\Orvelta\\Macros\\Daily]\r\n",
-                         kAllMacros};
-    const std::wstring exported = SeedFile("fuzz/seeds/daily.ovq");
-    const std::wstring body = exported.substr(0, exported.rfind(kLineBreak));
-    const std::wstring exportedText =
-        Decode(std::string(body.begin(), body.end())) + exported.substr(body.size());
-    constexpr wchar_t kUnicodeHeader[] = L"Windows Registry Editor Version 5.00";
-    return {
-        {.name = "backup-bytes",
-         .seeds = {exported, HandWritten(L"REGEDIT4", L"Daily"), HandWritten(L"REGEDIT4", kAllMacros)},
-         .words = words,
-         .checkBytes = CheckBackupBytes},
-        {.name = "backup-text",
-         .seeds = {exportedText, HandWritten(kUnicodeHeader, L"Daily"),
-                   HandWritten(kUnicodeHeader, kAllMacros)},
-         .words = words,
-         .checkText = CheckBackupText},
-    };
+    CheckBackupBytes(std::string(kByteOrderMark) + ToUtf16(body) +
+                     std::string(lastLine.begin(), lastLine.end()));
 }
 
 }  // namespace orvelta::fuzz

@@ -1,0 +1,31 @@
+// The replies of an FTP server, as the transfer program reads them to learn how a command ended.
+
+#include "taskprograms/ftp/ftp_reply.h"
+
+#include "common/base/text.h"
+#include "tests/fuzz/support.h"
+
+namespace orvelta::fuzz {
+namespace {
+
+using ftp::FtpReply;
+using ftp::ParseLastReply;
+
+void CheckFtpReply(std::wstring_view replies) {
+    const FtpReply reply = ParseLastReply(replies);
+    Require(reply.code >= 0 && reply.code <= 999);
+    // A reply is one line; a lone carriage return is part of it.
+    Require(reply.text.find(L'\n') == reply.text.npos && replies.find(reply.text) != replies.npos);
+
+    // Nothing that came before decides how a later command ended: neither earlier replies, nor the lines of a
+    // reply that the server had not finished.
+    Require(ParseLastReply(Concat(replies, L"\r\n226 Done.\r\n")) == FtpReply{226, L"Done."});
+    Require(ParseLastReply(Concat(replies, L"\r\n550-No such file")) == FtpReply{});
+}
+
+}  // namespace
+}  // namespace orvelta::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+    return orvelta::fuzz::FeedText(data, size, orvelta::fuzz::CheckFtpReply);
+}
