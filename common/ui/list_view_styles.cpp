@@ -41,7 +41,9 @@ bool EnhListView_Add_FullRowSelect(ListView& list, Errors errors) {
 
 SortOrder SortByColumn(ListView& list, int column, SortOrder order) {
     const Sorting sorting{list, column, order};
-    list.Send(LVM_SORTITEMSEX, reinterpret_cast<WPARAM>(&sorting), reinterpret_cast<LPARAM>(&CompareRows));
+    // As in the window base: through the callback's type, which carries its calling convention.
+    list.Send(LVM_SORTITEMSEX, reinterpret_cast<WPARAM>(&sorting),
+              reinterpret_cast<LPARAM>(static_cast<PFNLVCOMPARE>(CompareRows)));
     return order == SortOrder::Ascending ? SortOrder::Descending : SortOrder::Ascending;
 }
 

@@ -227,7 +227,9 @@ void Window::Create(HWND parent, const RECT& rect, const Creation& creation) {
         throw std::runtime_error("a window could not be created.");
     }
     bindings[handle_] = {this, reinterpret_cast<WNDPROC>(GetWindowLongPtrW(handle_, GWLP_WNDPROC))};
-    SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Route));
+    // Through WNDPROC first, so that a 32-bit build refuses a procedure without the system's calling
+    // convention, which the cast to a number would let through.
+    SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(static_cast<WNDPROC>(Route)));
 }
 
 // Route stays in place, since a tool tip may have chained its own procedure on top of it.
