@@ -35,10 +35,10 @@ void RunKeystrokeItem(const MacroItem& item, RunHost& host) {
 void RunMouseItem(const MacroItem& item, RunHost& host) {
     if (const auto click = LookUp(kClicks, item.command)) {
         host.WaitDelay(item);
-        const POINT pixel{ToInt(item.window), ToInt(item.wait)};
-        MoveMouse(pixel.x, pixel.y);
         host.HandleMessages();
-        (*click)(pixel);
+        // Each press and release moves the cursor to the pixel itself. A move of its own before them would
+        // let a late report of that move, or of an earlier one, put the click somewhere else.
+        (*click)(POINT{ToInt(item.window), ToInt(item.wait)});
         host.HandleMessages();
     }
 }
