@@ -209,6 +209,20 @@ TEST_F(FtpTransfer, ShowsProgressAndCancelsAStalledDownloadWithoutATrace) {
     EXPECT_FALSE(HasTrayIcon(ovxfer));
 }
 
+// Its temporary file goes with the process, however that ends.
+TEST_F(FtpTransfer, ADownloadEndedByForceLeavesNothingBehind) {
+    WriteScratchFile(L"local.txt", "old");
+    profile_.user = L"stalls";
+    item_.window = keyword::kProgress;
+    Program ovxfer = Start();
+    EXPECT_EVENTUALLY(ProgressBar(WaitForWindow(kFtpTitle)).Position(), testing::Gt(0));
+    EXPECT_THAT(FolderEntries(ScratchFolder()), testing::SizeIs(2));
+
+    ovxfer.End();
+    EXPECT_EQ(ReadFileBytes(item_.file), "old");
+    EXPECT_EVENTUALLY(FolderEntries(ScratchFolder()), ElementsAre(L"local.txt"));
+}
+
 TEST_F(FtpTransfer, CancelsAStalledUploadAndKeepsTheEarlierFile) {
     item_.command = keyword::kFtpUpload;
     item_.file = WriteScratchFile(L"local.txt", "new " + Content());
