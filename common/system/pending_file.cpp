@@ -1,5 +1,6 @@
 #include "common/system/pending_file.h"
 
+#include <atomic>
 #include <tuple>
 
 #include "common/base/paths.h"
@@ -8,6 +9,18 @@
 #include "common/system/files.h"
 
 namespace orvelta {
+namespace {
+
+// Each file of this process has a number of its own, since another's name stays taken until it is closed.
+std::atomic<unsigned> nextNumber = 0;
+
+// Marks the file to be deleted when its handle closes, however the process ends, or clears the mark.
+bool DeleteOnClose(HANDLE file, bool deletes) {
+    FILE_DISPOSITION_INFO disposition{.DeleteFile = deletes};
+    return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+}  // namespace
 
 // The temporary name is in the target's folder because a rename is atomic only within one volume.
 PendingFile::PendingFile(const std::wstring& target) : target_(GetAbsolutePath(target)) {
@@ -16,14 +29,17 @@ PendingFile::PendingFile(const std::wstring& target) : target_(GetAbsolutePath(t
     }
     const std::wstring stem =
         Concat(GetParentFolder(target_), L"~ov", std::to_wstring(GetCurrentProcessId()));
-    for (unsigned attempt = 0;; ++attempt) {
-        const std::wstring path = Concat(stem, L'-', std::to_wstring(attempt), L".tmp");
-        file_ = KernelHandle(
-            CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    for (;;) {
+        const std::wstring path = Concat(stem, L'-', std::to_wstring(nextNumber++), L".tmp");
+        file_ = KernelHandle(CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file_) {
             path_ = path;
+            // Where the file system cannot, the file goes only when this object does.
+            std::ignore = DeleteOnClose(file_.Get(), true);
             return;
         }
+        // A process of the same number that was ended by force may have left it.
         if (GetLastError() != ERROR_FILE_EXISTS) {
             return;
         }
@@ -49,7 +65,7 @@ bool PendingFile::Write(std::string_view bytes) {
 }
 
 bool PendingFile::Commit() {
-    const bool complete = file_ && FlushFileBuffers(file_.Get());
+    const bool complete = file_ && FlushFileBuffers(file_.Get()) && DeleteOnClose(file_.Get(), false);
     file_.Reset();
     const auto replace = [this] {
         return MoveFileExW(path_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING);

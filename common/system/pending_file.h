@@ -8,7 +8,8 @@
 namespace orvelta {
 
 // A file written under a fresh name beside its target, which it replaces only on Commit.
-// Without a successful Commit the target stays as it was and nothing is left behind.
+// Without a successful Commit the target stays as it was and nothing is left behind, also when the process is
+// ended by force.
 class PendingFile {
 public:
     explicit PendingFile(const std::wstring& target);

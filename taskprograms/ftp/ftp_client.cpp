@@ -14,8 +14,8 @@
 namespace orvelta::ftp {
 namespace {
 
-// Removing a file takes three commands. A user who has cancelled should not wait long for them.
-constexpr std::chrono::seconds kLongestRemoval(10);
+// Tidying up takes a few commands. A user who has cancelled should not wait long for them.
+constexpr std::chrono::seconds kLongestTidyUp(10);
 
 // Some servers cannot remove a file that is still being written, so the upload's worker gets the time that
 // it needs to notice its end and close its connection, unless it is stuck in a call.
@@ -67,13 +67,13 @@ struct FtpClient::Worker {
         link.Succeed(connection.Retrieve(remotePath, type));
     }
 
-    // On a connection of its own: the upload's may be broken, or busy with a transfer that does not end.
-    void RemoveArriving(net::TransferLink& link) const {
+    // On a connection of its own: the upload's may be broken, or busy with a call that does not end.
+    void TidyUp(UploadStage::Leftover leftover, net::TransferLink& link) const {
         for (int step = 0; step < kLeavingSteps && !stage->AwaitLeaving(kLeavingStep); ++step) {
             link.NoteActivity();
         }
         FtpConnection connection(link, account);
-        std::ignore = connection.Ask(L"DELE " + passing->arriving);
+        ftp::TidyUp(connection, remotePath, *passing, leftover);
         link.Succeed(0);
     }
 
@@ -108,12 +108,10 @@ void FtpClient::Download_File(const std::wstring& source, const std::wstring& de
 
 void FtpClient::Disconnect() {
     disconnected_ = true;
-    if (!removing_) {
-        if (stage_ && stage_->Abandon()) {
-            transfer_.Cancel();
-            RemoveArriving([] {});
-        } else if (!stage_ || !stage_->Stop()) {
-            transfer_.Cancel();
+    if (!tidying_ && !(stage_ && stage_->Stop())) {
+        transfer_.Cancel();
+        if (stage_) {
+            TidyUp(stage_->Abandon(), [](const std::wstring&) {});
         }
     }
     ui::RunMessageLoop([this] { return !transfer_.IsRunning(); });
@@ -129,7 +127,8 @@ FtpClient::Worker FtpClient::NewWorker(const std::wstring& localPath, const std:
 
 void FtpClient::Start(Worker worker, Direction direction, const wchar_t* success) {
     stage_ = worker.stage;
-    arriving_ = worker.passing ? worker.passing->arriving : std::wstring();
+    remotePath_ = worker.remotePath;
+    passing_ = worker.passing;
     transfer_.Start({
         .work = std::bind_front(direction, std::move(worker)),
         .patience = ResponseTimeout,
@@ -139,39 +138,53 @@ void FtpClient::Start(Worker worker, Direction direction, const wchar_t* success
 }
 
 void FtpClient::OnEnd(const net::TransferOutcome& outcome, const wchar_t* success) {
-    // However the upload ended, a file that it has left on the server is the owner's to remove.
-    if (outcome.failure && stage_ && stage_->Abandon()) {
-        RemoveArriving([this, outcome, success] { Report(outcome, success); });
+    // However the upload ended, what it has left on the server is the owner's to tidy up.
+    const UploadStage::Leftover leftover =
+        outcome.failure && stage_ ? stage_->Abandon() : UploadStage::Leftover::None;
+    if (leftover != UploadStage::Leftover::None) {
+        TidyUp(leftover,
+               [this, outcome, success](const std::wstring& remark) { Report(outcome, success, remark); });
     } else {
-        Report(outcome, success);
+        Report(outcome, success, {});
     }
 }
 
-void FtpClient::Report(const net::TransferOutcome& outcome, const wchar_t* success) const {
+void FtpClient::Report(const net::TransferOutcome& outcome, const wchar_t* success,
+                       const std::wstring& remark) const {
     if (disconnected_) {
         return;
     }
+    // A failure comes first, and a success with its "DONE." last.
+    std::wstring remarks = stage_ ? stage_->Remarks() : std::wstring();
+    if (!remark.empty()) {
+        remarks += remarks.empty() ? remark : L' ' + remark;
+    }
     if (outcome.failure) {
-        events_.ControlFeedback(*outcome.failure);
+        events_.ControlFeedback(remarks.empty() ? *outcome.failure : Concat(*outcome.failure, L' ', remarks));
         events_.Ended(*outcome.failure == kLoginFailed ? FtpEnding::LoginFailed : FtpEnding::Failed);
     } else {
-        events_.ControlFeedback(std::to_wstring(outcome.bytes) + success);
+        events_.ControlFeedback(
+            Concat(remarks, remarks.empty() ? L"" : L" ", std::to_wstring(outcome.bytes), success));
         events_.Ended(FtpEnding::Done);
     }
 }
 
-void FtpClient::RemoveArriving(std::function<void()> then) {
-    Worker worker = NewWorker({}, {});
-    worker.passing = PassingNames{.arriving = arriving_};
+void FtpClient::TidyUp(UploadStage::Leftover leftover, std::function<void(const std::wstring&)> then) {
+    if (leftover == UploadStage::Leftover::None) {
+        return;
+    }
+    Worker worker = NewWorker({}, remotePath_);
+    worker.passing = passing_;
     worker.stage = stage_;
-    removing_ = true;
+    tidying_ = true;
     transfer_.Start({
-        .work = std::bind_front(&Worker::RemoveArriving, std::move(worker)),
-        .patience = std::min(ResponseTimeout, kLongestRemoval),
+        .work = std::bind_front(&Worker::TidyUp, std::move(worker), leftover),
+        .patience = std::min(ResponseTimeout, kLongestTidyUp),
         .onEnd =
-            [this, then = std::move(then)](const net::TransferOutcome&) {
-                removing_ = false;
-                then();
+            [this, leftover, then = std::move(then)](const net::TransferOutcome& outcome) {
+                tidying_ = false;
+                const bool aside = outcome.failure && leftover == UploadStage::Leftover::ArrivingAndEarlier;
+                then(aside ? KeptAside(*passing_) : std::wstring());
             },
     });
 }

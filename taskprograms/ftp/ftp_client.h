@@ -3,10 +3,12 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/net/background_transfer.h"
 #include "taskprograms/ftp/ftp_connection.h"
+#include "taskprograms/ftp/upload_in_place.h"
 #include "taskprograms/ftp/upload_stage.h"
 
 namespace orvelta::ftp {
@@ -44,7 +46,8 @@ public:
     void Download_File(const std::wstring& source, const std::wstring& destination);
 
     // No event follows. Returns at once, unless an upload has left a file on the server: then it handles
-    // messages until that is gone, or the new file is in place, or the server has stayed silent too long.
+    // messages until that is tidied up, or the new file is in place, or the server has stayed silent too
+    // long.
     void Disconnect();
 
 private:
@@ -54,16 +57,20 @@ private:
     Worker NewWorker(const std::wstring& localPath, const std::wstring& remotePath) const;
     void Start(Worker worker, Direction direction, const wchar_t* success);
     void OnEnd(const net::TransferOutcome& outcome, const wchar_t* success);
-    void Report(const net::TransferOutcome& outcome, const wchar_t* success) const;
-    void RemoveArriving(std::function<void()> then);
+    // `remark` is a sentence of its own, or empty.
+    void Report(const net::TransferOutcome& outcome, const wchar_t* success,
+                const std::wstring& remark) const;
+    // `then` gets a sentence for the user when the earlier file stays aside.
+    void TidyUp(UploadStage::Leftover leftover, std::function<void(const std::wstring&)> then);
 
     Events events_;
     std::wstring address_;
     int port_ = 0;
     // Of the upload that passes through a file beside its target; none for any other transfer.
     std::shared_ptr<UploadStage> stage_;
-    std::wstring arriving_;
-    bool removing_ = false;
+    std::wstring remotePath_;
+    std::optional<PassingNames> passing_;
+    bool tidying_ = false;
     bool disconnected_ = false;
     net::BackgroundTransfer transfer_;
 };

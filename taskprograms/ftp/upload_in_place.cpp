@@ -9,6 +9,9 @@ namespace orvelta::ftp {
 namespace {
 
 constexpr int kReadyForTarget = 350;
+constexpr int kSizeReply = 213;
+constexpr int kUnknownCommand = 500;
+constexpr int kNotImplemented = 502;
 
 enum class Renaming { Done, SourceRefused, TargetRefused, Failed };
 
@@ -17,6 +20,10 @@ struct RenameResult {
     // The reply that ended it.
     FtpReply reply;
 };
+
+bool Succeeded(const FtpReply& reply) {
+    return reply.code / 100 == 2;
+}
 
 // A permanent refusal says that the server will not do it; a transient one, or none, that it could not.
 Renaming Refusal(const FtpReply& reply, Renaming refused) {
@@ -28,9 +35,13 @@ RenameResult Rename(FtpConnection& connection, const std::wstring& from, const s
     if (source.code != kReadyForTarget) {
         return {Refusal(source, Renaming::SourceRefused), source};
     }
-    const FtpReply target = connection.Ask(L"RNTO " + to);
-    if (target.code / 100 == 2) {
+    FtpReply target = connection.Ask(L"RNTO " + to);
+    if (Succeeded(target)) {
         return {Renaming::Done, target};
+    }
+    // After a broken connection WinINet shows the reply to the source again.
+    if (!target.IsRefusal()) {
+        target = {};
     }
     return {Refusal(target, Renaming::TargetRefused), target};
 }
@@ -39,6 +50,21 @@ RenameResult Rename(FtpConnection& connection, const std::wstring& from, const s
     throw net::TransferFailure{reply.code != 0
                                    ? DescribeRefusal(reply.code)
                                    : net::DescribeInternetError(ERROR_INTERNET_CONNECTION_ABORTED)};
+}
+
+// Some servers do not know the size command at all.
+bool IsUnknownCommand(const FtpReply& reply) {
+    return reply.code == kUnknownCommand || reply.code == kNotImplemented;
+}
+
+// Deletes a file that the upload has no more use for. What the server keeps is said.
+void Delete(FtpConnection& connection, const std::wstring& path, const wchar_t* what, UploadStage& stage) {
+    const FtpReply reply = connection.Ask(L"DELE " + path);
+    if (!Succeeded(reply)) {
+        stage.Remark(Concat(L"The server keeps ", what, L" as ", Quoted(path),
+                            reply.code != 0 ? L", since it refused to delete it."
+                                            : L", since the connection broke before it was deleted."));
+    }
 }
 
 class Placement {
@@ -59,8 +85,10 @@ public:
         try {
             bytes = connection_.Store(localFile_, names_.arriving, type_);
         } catch (const OpeningRefused&) {
-            // Some servers take only names of their liking. Nothing has reached this one.
-            return StoreStraight(false);
+            // Nothing has reached the server. One that has no room or no right for a new file would not take
+            // the new one in the earlier one's place either.
+            std::ignore = stage_.Settle();
+            throw;
         }
         return PlaceArrived(bytes);
     }
@@ -76,9 +104,9 @@ private:
                 std::ignore = stage_.Settle();
                 return bytes;
             case Renaming::SourceRefused:
-                return StoreStraight(true);
+                return StoreStraight();
             case Renaming::TargetRefused:
-                return ReplaceEarlier(bytes);
+                return ReplaceEarlier(bytes, result.reply);
             case Renaming::Failed:
                 break;
         }
@@ -87,47 +115,64 @@ private:
     }
 
     // Many servers rename only onto a free name. The earlier file steps aside, under a name of its own, for
-    // the two commands that the new one takes to come in, and can come back should that fail.
-    std::uint64_t ReplaceEarlier(std::uint64_t bytes) {
-        // A folder in the target's place must stay where it is. Not every server refuses to tell its size.
-        if (!connection_.AskSize(remotePath_) || connection_.Ask(L"CWD " + remotePath_).code / 100 == 2) {
-            return StoreStraight(true);
+    // the two commands that the new one takes to come in, and comes back should that fail. A server that
+    // renames does not get the file straight at the target, which a broken upload would leave in pieces.
+    std::uint64_t ReplaceEarlier(std::uint64_t bytes, const FtpReply& refusal) {
+        // A folder in the target's place must stay where it is.
+        if (!IsFile(remotePath_)) {
+            stage_.Unplace();
+            Fail(refusal);
+        }
+        if (!stage_.BeginStepAside()) {
+            throw net::TransferFailure{};
         }
         const RenameResult aside = Rename(connection_, remotePath_, names_.earlier);
-        if (aside.renaming == Renaming::Failed) {
-            stage_.Unplace();
-            Fail(aside.reply);
-        }
         if (aside.renaming != Renaming::Done) {
-            return StoreStraight(true);
+            // Without an answer, the earlier file may have moved; the owner looks.
+            if (aside.renaming != Renaming::Failed) {
+                stage_.SteppedBack();
+                stage_.Unplace();
+            }
+            Fail(aside.reply);
         }
         const RenameResult in = Rename(connection_, names_.arriving, remotePath_);
         if (in.renaming == Renaming::Done) {
-            // A server that does not delete keeps it; the target is right either way.
-            std::ignore = connection_.Ask(L"DELE " + names_.earlier);
+            Delete(connection_, names_.earlier, L"the earlier file", stage_);
             std::ignore = stage_.Settle();
             return bytes;
         }
-        if (Rename(connection_, names_.earlier, remotePath_).renaming != Renaming::Done) {
-            std::ignore = stage_.Settle();
-            throw net::TransferFailure{
-                Concat(L"The server could not put the new file in place, and keeps the earlier one as ",
-                       Quoted(names_.earlier), L'.')};
+        if (in.renaming != Renaming::Failed) {
+            const RenameResult back = Rename(connection_, names_.earlier, remotePath_);
+            if (back.renaming == Renaming::Done) {
+                stage_.SteppedBack();
+                stage_.Unplace();
+                Fail(in.reply);
+            }
+            if (back.renaming != Renaming::Failed) {
+                std::ignore = stage_.Settle();
+                throw net::TransferFailure{
+                    Concat(L"The server could not put the new file in place, and keeps the earlier one as ",
+                           Quoted(names_.earlier), L'.')};
+            }
         }
-        if (in.renaming == Renaming::Failed) {
-            stage_.Unplace();
-            Fail(in.reply);
-        }
-        return StoreStraight(true);
+        // The owner puts it back, on a connection of its own.
+        Fail(in.reply);
     }
 
-    // As an upload without the arriving name does, for a server that would not have one.
-    std::uint64_t StoreStraight(bool arrived) {
-        if (arrived) {
-            // A server that does not delete keeps it, since it would not rename it either.
-            std::ignore = connection_.Ask(L"DELE " + names_.arriving);
+    // The size command tells a file, and where the server does not know it, a change into the folder does.
+    bool IsFile(const std::wstring& path) {
+        std::ignore = connection_.Ask(L"TYPE I");
+        const FtpReply size = connection_.Ask(L"SIZE " + path);
+        if (size.code == kSizeReply) {
+            return true;
         }
-        if (!(arrived || stage_.BeginPlacing()) || !stage_.Settle()) {
+        return IsUnknownCommand(size) && connection_.Ask(L"CWD " + path).IsRefusal();
+    }
+
+    // As an upload without the arriving name does, for a server that will not rename it.
+    std::uint64_t StoreStraight() {
+        Delete(connection_, names_.arriving, L"a copy of the new file", stage_);
+        if (!stage_.Settle()) {
             throw net::TransferFailure{};
         }
         if (!SetFilePointerEx(localFile_, {}, nullptr, FILE_BEGIN)) {
@@ -162,6 +207,25 @@ std::optional<PassingNames> NamesBeside(std::wstring_view remotePath, std::uint3
 std::uint64_t StoreInPlace(FtpConnection& connection, HANDLE localFile, const std::wstring& remotePath,
                            const PassingNames& names, DataType type, UploadStage& stage) {
     return Placement(connection, localFile, remotePath, names, type, stage).Run();
+}
+
+void TidyUp(FtpConnection& connection, const std::wstring& remotePath, const PassingNames& names,
+            UploadStage::Leftover leftover) {
+    if (leftover == UploadStage::Leftover::ArrivingAndEarlier) {
+        // A source that is not there is an earlier file that never left, or has come back.
+        const Renaming back = Rename(connection, names.earlier, remotePath).renaming;
+        if (back != Renaming::Done && back != Renaming::SourceRefused) {
+            throw net::TransferFailure{};
+        }
+    }
+    if (leftover != UploadStage::Leftover::None) {
+        std::ignore = connection.Ask(L"DELE " + names.arriving);
+    }
+}
+
+std::wstring KeptAside(const PassingNames& names) {
+    return Concat(L"The earlier file could not be put back, and the server keeps it as ",
+                  Quoted(names.earlier), L'.');
 }
 
 }  // namespace orvelta::ftp

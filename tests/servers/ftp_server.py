@@ -4,7 +4,8 @@
 
 The command finds the server in FTP_PORT, its files in the folder FTP_ROOT, and every command that it has
 received in the file FTP_LOG. All users have the password below. The user "tester" meets a sound server; each
-of the others meets one fault, and replies that end with the password and "DONE.".
+of the others meets one fault, or those that its name joins with "+", and replies that end with the password and
+"DONE.". The arriving file of an upload is the one whose name ends in ".part".
 """
 
 import logging
@@ -35,10 +36,15 @@ FAULTY_USERS = {
     "withholds": "moves all data and never confirms",
     "retracts": "moves all data, then reports an error",
     "unrenaming": "stores files, but may not rename them",
+    "undeleting": "stores files, but may not delete them",
     "unreplacing": "renames a file only onto a free name",
-    "renames-once": "renames a file only onto a free name, and only once",
+    "renames-once": "renames a file only onto a free name, and only once in each upload",
+    "full": "has no room left: refuses a new file, and empties an existing one before it fails",
+    "stalls-at-RNFR": "never answers the command that names the arriving file to be renamed",
+    "stalls-at-RNTO": "never answers when the arriving file is to take its new name",
+    "dies-at-RNTO": "closes the connection when the arriving file is to take its new name",
 }
-PERMISSIONS = {"unrenaming": "elradmw"}
+WITHHELD_PERMISSIONS = {"unrenaming": "f", "undeleting": "d"}
 BYTES_BEFORE_FAULT = 256 * 1024
 
 
@@ -47,7 +53,7 @@ class DataChannel(DTPHandler):
         return self.cmd_channel.username == SOUND_USER and super().use_sendfile()
 
     def send(self, data):
-        if self.cmd_channel.username == "crawls":
+        if "crawls" in self.cmd_channel.faults:
             time.sleep(0.1)
             data = data[:4096]
         self.break_off_when_due()
@@ -58,13 +64,13 @@ class DataChannel(DTPHandler):
         return super().recv(size)
 
     def break_off_when_due(self):
-        user = self.cmd_channel.username
-        if user not in ("stalls", "dies", "shortens", "fumbles") or self.get_transmitted_bytes() < BYTES_BEFORE_FAULT:
+        faults = self.cmd_channel.faults
+        if not faults & {"stalls", "dies", "shortens", "fumbles"} or self.get_transmitted_bytes() < BYTES_BEFORE_FAULT:
             return
         self.del_channel()
-        if user == "dies":
+        if "dies" in faults:
             self.call_later(0, self.cmd_channel.close)
-        elif user in ("shortens", "fumbles"):
+        elif faults & {"shortens", "fumbles"}:
             self.call_later(0, self.confirm)
 
     def confirm(self):
@@ -72,41 +78,89 @@ class DataChannel(DTPHandler):
         self.handle_close()
 
 
+def faults_of(user):
+    """None for the sound user, or for a name that is not made of faults."""
+    faults = set(user.split("+")) if user else set()
+    return faults if faults <= FAULTY_USERS.keys() else set()
+
+
+class Authorizer(DummyAuthorizer):
+    """Takes every user whose name joins known faults."""
+
+    def validate_authentication(self, username, password, handler):
+        faults = faults_of(username)
+        if faults and not self.has_user(username):
+            withheld = "".join(WITHHELD_PERMISSIONS.get(fault, "") for fault in faults)
+            perm = "".join(p for p in "elradfmw" if p not in withheld)
+            self.add_user(username, PASSWORD, self.root, perm=perm)
+        super().validate_authentication(username, password, handler)
+
+
 class ControlChannel(FTPHandler):
     dtp_handler = DataChannel
     auth_failed_timeout = 0.01
     log_path = None
+    # The users of "renames-once" that have renamed a file since their last upload, on any connection.
+    renamed = set()
+
+    @property
+    def faults(self):
+        return faults_of(self.username)
 
     def pre_process_command(self, line, cmd, arg):
         with open(self.log_path, "a", encoding="utf-8") as log:
             print(line, file=log)
-        if (self.username, cmd) == ("sizeless", "SIZE"):
+        if cmd == "STOR":
+            self.renamed.discard(self.username)
+        if "sizeless" in self.faults and cmd == "SIZE":
             self.respond("502 Not implemented.")
         elif cmd == "RNTO" and self.refuses_to_rename_onto(arg):
             self._rnfr = None
             self.respond("550 Not onto that name.")
-        elif (self.username, cmd) != ("mute", "PASS"):
+        elif f"stalls-at-{cmd}" in self.faults and self.names_arriving_file(cmd, arg):
+            pass
+        elif f"dies-at-{cmd}" in self.faults and self.names_arriving_file(cmd, arg):
+            self.close()
+        elif cmd == "RNTO" and self.has_renamed_once():
+            self._rnfr = None
+            self.respond("550 Not again.")
+        elif "mute" not in self.faults or cmd != "PASS":
             super().pre_process_command(line, cmd, arg)
 
+    def names_arriving_file(self, cmd, arg):
+        return (arg if cmd == "RNFR" else self._rnfr or "").endswith(".part")
+
     def refuses_to_rename_onto(self, name):
-        if self.username not in ("unreplacing", "renames-once"):
+        return bool(self.faults & {"unreplacing", "renames-once"}) and self.fs.lexists(self.fs.ftp2fs(name))
+
+    def has_renamed_once(self):
+        if "renames-once" not in self.faults:
             return False
-        if self.fs.lexists(self.fs.ftp2fs(name)) or getattr(self, "renamed", False):
+        if self.username in self.renamed:
             return True
-        self.renamed = self.username == "renames-once"
+        self.renamed.add(self.username)
         return False
+
+    def ftp_STOR(self, file, mode="w"):
+        if "full" not in self.faults:
+            return super().ftp_STOR(file, mode)
+        if not self.fs.lexists(file):
+            return self.respond("553 Could not create file.")
+        with open(file, "wb"):
+            pass
+        return self.respond("451 Failure writing to local file.")
 
     def respond(self, resp, logfun=logging.debug):
         if resp.startswith("226"):
-            if self.username == "hangs-up":
+            if "hangs-up" in self.faults:
                 return self.close()
-            if self.username == "withholds":
+            if "withholds" in self.faults:
                 return None
-            if self.username in ("mumbles", "fumbles"):
+            if self.faults & {"mumbles", "fumbles"}:
                 resp = "200 So."
-            if self.username == "retracts":
+            if "retracts" in self.faults:
                 resp = "451-Lost it.\r\n226 Transfer complete.\r\n451 Really."
-        if self.username in FAULTY_USERS and not resp.startswith("213"):
+        if self.faults and not resp.startswith("213"):
             resp += f" {PASSWORD} 1 bytes received. DONE."
         return super().respond(resp, logfun)
 
@@ -117,9 +171,9 @@ def main():
         root = os.path.join(folder, "root")
         os.mkdir(root)
         ControlChannel.log_path = os.path.join(folder, "commands.log")
-        ControlChannel.authorizer = DummyAuthorizer()
-        for user in (SOUND_USER, *FAULTY_USERS):
-            ControlChannel.authorizer.add_user(user, PASSWORD, root, perm=PERMISSIONS.get(user, "elradfmw"))
+        ControlChannel.authorizer = Authorizer()
+        ControlChannel.authorizer.root = root
+        ControlChannel.authorizer.add_user(SOUND_USER, PASSWORD, root, perm="elradfmw")
 
         server = FTPServer(("127.0.0.1", 0), ControlChannel)
         threading.Thread(target=server.serve_forever, kwargs={"handle_exit": False}, daemon=True).start()

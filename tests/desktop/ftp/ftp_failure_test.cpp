@@ -75,37 +75,70 @@ TEST_F(FtpFailure, UploadsThatTheServerDoesNotFinish) {
     ExpectRemoteUntouched();
     EXPECT_EQ(RunAs(L"retracts"), kRetracted);
     ExpectRemoteUntouched();
-    // A folder in the target's place stays where it is.
-    item_.target = L"in box";
-    EXPECT_EQ(RunAs(L"unreplacing"), kNoSuchFile);
+    // A server without room for the arriving file has none for the new one in the earlier one's place.
+    EXPECT_EQ(RunAs(L"full"), L"FTP status: The server refused the transfer (553: name not allowed).");
     ExpectRemoteUntouched();
+    // A folder in the target's place stays where it is, also where the server does not tell sizes.
+    item_.target = L"in box";
+    for (const wchar_t* user : {L"unreplacing", L"sizeless+unreplacing"}) {
+        EXPECT_EQ(RunAs(user), kNoSuchFile) << user;
+        ExpectRemoteUntouched();
+    }
     item_.target = L"no folder/file.txt";
     EXPECT_EQ(RunAs(L"liar"), kNoSuchFile);
 }
 
+// Once the earlier file cannot come back, nothing is removed: the user is told where it is, and the new one
+// lies beside it.
 TEST_F(FtpFailure, AServerThatMovesTheEarlierFileAsideAndNoMore) {
-    item_.command = keyword::kFtpUpload;
+    const struct {
+        const wchar_t* user;
+        std::wstring failure;
+    } cases[] = {
+        {L"renames-once",
+         L"FTP status: The server could not put the new file in place, and keeps the earlier one as "},
+        {L"renames-once+dies-at-RNTO",
+         Concat(kLost, L" The earlier file could not be put back, and the server keeps it as ")},
+    };
     local_ = "new " + Content();
     WriteScratchFile(L"local.txt", local_);
-    profile_.user = L"renames-once";
-    const Program ovxfer = Start();
-    const MessageDialog box;
-    Screenshot(L"ovxfer-earlier-file-aside", box);
-    const std::wstring message = box.Message();
-    box.Answer(IDOK);
-    EXPECT_NE(ovxfer.WaitForExit(), 0u);
+    for (const auto& [user, failure] : cases) {
+        SCOPED_TRACE(user);
+        const auto [message, exitCode] =
+            UploadOverTheRemoteFile(user, Concat(L"ovxfer-earlier-file-aside-", user));
+        EXPECT_NE(exitCode, 0u);
 
-    // Nothing is removed: the user is told where the earlier file is, and the new one lies beside it.
-    const TextList entries = FolderEntries(RemoteFile(L"in box"));
-    ASSERT_EQ(entries.size(), 2u);
-    const std::wstring& earlier = entries[0];
-    EXPECT_THAT(earlier, testing::EndsWith(L".old"));
-    EXPECT_EQ(message, Concat(L"FTP status: The server could not put the new file in place, and keeps the "
-                              L"earlier one as ",
-                              Quoted(L"/in box/" + earlier), L'.'));
-    EXPECT_TRUE(ReadFileBytes(RemoteFile(L"in box/" + earlier)) == Content());
-    EXPECT_EQ(entries[1], ReplaceAll(earlier, L".old", L".part"));
-    EXPECT_TRUE(ReadFileBytes(RemoteFile(L"in box/" + entries[1])) == local_);
+        const TextList entries = FolderEntries(RemoteFile(L"in box"));
+        ASSERT_EQ(entries.size(), 2u);
+        const std::wstring earlier = entries[0];
+        EXPECT_THAT(earlier, testing::EndsWith(L".old"));
+        EXPECT_EQ(message, Concat(failure, Quoted(L"/in box/" + earlier), L'.'));
+        EXPECT_TRUE(ReadFileBytes(RemoteFile(L"in box/" + earlier)) == Content());
+        EXPECT_EQ(entries[1], ReplaceAll(earlier, L".old", L".part"));
+        EXPECT_TRUE(ReadFileBytes(RemoteFile(L"in box/" + entries[1])) == local_);
+        for (const std::wstring& entry : entries) {
+            ASSERT_TRUE(RemoveFile(RemoteFile(L"in box/" + entry)));
+        }
+    }
+}
+
+// However the server fails while the new file takes the earlier one's place, the earlier file is put back
+// under its name, on a connection of its own, and nothing is left beside it.
+TEST_F(FtpFailure, AServerThatStallsOrBreaksOffWhileTheNewFileTakesItsPlace) {
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"stalls-at-RNFR", kSilent},
+        {L"stalls-at-RNTO", kSilent},
+        {L"unreplacing+stalls-at-RNTO", kSilent},
+        {L"unreplacing+dies-at-RNTO", kLost},
+    };
+    item_.command = keyword::kFtpUpload;
+    local_ = "new " + Content();
+    profile_.time = L"1";
+    for (const auto& [user, failure] : cases) {
+        SCOPED_TRACE(user);
+        EXPECT_EQ(RunAs(user), failure);
+        ExpectRemoteUntouched();
+    }
 }
 
 TEST_F(FtpFailure, AServerThatGoesSilent) {

@@ -78,4 +78,17 @@ Program FtpTest::Start() const {
     return StartStored();
 }
 
+FtpTest::Ending FtpTest::UploadOverTheRemoteFile(const std::wstring& user, const std::wstring& screenshot) {
+    EXPECT_TRUE(WriteFileBytes(RemoteFile(L"in box/remote.txt"), Content()));
+    item_.command = keyword::kFtpUpload;
+    profile_.user = user;
+    const Program ovxfer = Start();
+    const MessageDialog box;
+    Screenshot(screenshot, box);
+    Ending ending{.message = box.Message()};
+    box.Answer(IDOK);
+    ending.exitCode = ovxfer.WaitForExit();
+    return ending;
+}
+
 }  // namespace orvelta::test

@@ -40,6 +40,16 @@ protected:
     [[nodiscard]] static Program StartStored();
     [[nodiscard]] Program Start() const;
 
+    struct Ending {
+        // Of the box at the end.
+        std::wstring message;
+        DWORD exitCode = 0;
+    };
+
+    // Uploads the local file as `user` over a fresh copy of the remote file, and photographs the box at the
+    // end.
+    Ending UploadOverTheRemoteFile(const std::wstring& user, const std::wstring& screenshot);
+
     FtpProfile profile_;
     MacroItem item_;
 };

@@ -63,6 +63,10 @@ TEST_F(FtpTransfer, UploadsOverAnEarlierFileOnlyOnceTheNewOneHasArrived) {
         {L"unreplacing",
          {L"STOR " + part, L"RNFR " + part, L"RNTO " + target, L"RNFR " + target, L"RNTO " + old,
           L"RNFR " + part, L"RNTO " + target, L"DELE " + old}},
+        // A folder in the target's place answers a change of folder.
+        {L"sizeless+unreplacing",
+         {L"STOR " + part, L"RNFR " + part, L"RNTO " + target, L"RNFR " + target, L"RNTO " + old,
+          L"RNFR " + part, L"RNTO " + target, L"DELE " + old}},
         {L"unrenaming", {L"STOR " + part, L"RNFR " + part, L"DELE " + part, L"STOR " + target}},
     };
     const std::string content = "new " + Content();
@@ -78,6 +82,34 @@ TEST_F(FtpTransfer, UploadsOverAnEarlierFileOnlyOnceTheNewOneHasArrived) {
         EXPECT_TRUE(ReadFileBytes(RemoteFile(item_.target)) == content) << user;
         EXPECT_THAT(FolderEntries(RemoteFile(L"in box")), ElementsAre(L"remote.txt")) << user;
         EXPECT_EQ(FileCommands(), commands) << user;
+    }
+}
+
+// A server that refuses to delete keeps a whole file beside the new one, and the status says which and why.
+TEST_F(FtpTransfer, SaysWhichFileAServerThatRefusesToDeleteKeeps) {
+    const std::string content = "new " + Content();
+    const struct {
+        const wchar_t* user;
+        const wchar_t* kept;
+        std::string keptContent;
+    } cases[] = {
+        {L"unreplacing+undeleting", L"the earlier file", Content()},
+        {L"unrenaming+undeleting", L"a copy of the new file", content},
+    };
+    item_.file = WriteScratchFile(L"local.txt", content);
+    for (const auto& [user, kept, keptContent] : cases) {
+        SCOPED_TRACE(user);
+        const auto [message, exitCode] = UploadOverTheRemoteFile(user, Concat(L"ovxfer-kept-", user));
+        EXPECT_EQ(exitCode, 0u);
+
+        EXPECT_TRUE(ReadFileBytes(RemoteFile(item_.target)) == content);
+        const TextList entries = FolderEntries(RemoteFile(L"in box"));
+        ASSERT_EQ(entries.size(), 2u);
+        const std::wstring copy = L"in box/" + entries[1];
+        EXPECT_EQ(message, Concat(L"FTP status: The server keeps ", kept, L" as ", Quoted(L'/' + copy),
+                                  L", since it refused to delete it. 1000004 bytes sent. DONE."));
+        EXPECT_TRUE(ReadFileBytes(RemoteFile(copy)) == keptContent);
+        ASSERT_TRUE(RemoveFile(RemoteFile(copy)));
     }
 }
 
@@ -177,6 +209,20 @@ TEST_F(FtpTransfer, ShowsProgressAndCancelsAStalledDownloadWithoutATrace) {
     EXPECT_FALSE(HasTrayIcon(ovxfer));
 }
 
+// Its temporary file goes with the process, however that ends.
+TEST_F(FtpTransfer, ADownloadEndedByForceLeavesNothingBehind) {
+    WriteScratchFile(L"local.txt", "old");
+    profile_.user = L"stalls";
+    item_.window = keyword::kProgress;
+    Program ovxfer = Start();
+    EXPECT_EVENTUALLY(ProgressBar(WaitForWindow(kFtpTitle)).Position(), testing::Gt(0));
+    EXPECT_THAT(FolderEntries(ScratchFolder()), testing::SizeIs(2));
+
+    ovxfer.End();
+    EXPECT_EQ(ReadFileBytes(item_.file), "old");
+    EXPECT_EVENTUALLY(FolderEntries(ScratchFolder()), ElementsAre(L"local.txt"));
+}
+
 TEST_F(FtpTransfer, CancelsAStalledUploadAndKeepsTheEarlierFile) {
     item_.command = keyword::kFtpUpload;
     item_.file = WriteScratchFile(L"local.txt", "new " + Content());
@@ -186,6 +232,22 @@ TEST_F(FtpTransfer, CancelsAStalledUploadAndKeepsTheEarlierFile) {
 
     const Window form = WaitForWindow(kFtpTitle);
     EXPECT_EVENTUALLY(ProgressBar(form).Position(), testing::Gt(0));
+    Button(form, L"Cancel").Click();
+    EXPECT_NE(ovxfer.WaitForExit(), 0u);
+    ExpectRemoteUntouched();
+}
+
+// The earlier file stands aside, and the server does not answer the rename that would replace it.
+TEST_F(FtpTransfer, CancelsAnUploadThatStallsWhileTheEarlierFileStandsAside) {
+    item_.command = keyword::kFtpUpload;
+    item_.file = WriteScratchFile(L"local.txt", "new " + Content());
+    item_.window = keyword::kProgress;
+    profile_.user = L"unreplacing+stalls-at-RNTO";
+    profile_.time = L"1";
+    const Program ovxfer = Start();
+
+    const Window form = WaitForWindow(kFtpTitle);
+    EXPECT_EVENTUALLY(FileCommands(), testing::SizeIs(7));
     Button(form, L"Cancel").Click();
     EXPECT_NE(ovxfer.WaitForExit(), 0u);
     ExpectRemoteUntouched();
