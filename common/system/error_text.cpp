@@ -28,42 +28,20 @@ size_t InsertLength(std::wstring_view text, size_t at) {
     return end - at;
 }
 
-// With an insert left out, "Bad EXE format for %1." would keep a blank before its full stop.
-std::wstring Tidy(std::wstring_view text) {
-    std::wstring tidy;
-    for (const wchar_t character : text) {
-        const bool blank = character == L' ';
-        const bool closing = character == L'.' || character == L',' || character == L';' ||
-                             character == L':' || character == L')';
-        if ((blank || closing) && tidy.ends_with(L' ')) {
-            tidy.pop_back();
-        }
-        if (!blank || !tidy.empty()) {
-            tidy += character;
-        }
-    }
-    return Trim(tidy);
-}
-
 // The system's texts hold inserts that FormatMessage can fill only from arguments of the right types; they
 // are read with the inserts left in place, and filled here.
 std::wstring FillInserts(std::wstring_view text, std::wstring_view subject) {
     std::wstring filled;
-    bool leftOut = false;
     for (size_t at = 0; at < text.size();) {
         const size_t length = InsertLength(text, at);
         if (length == kNoInsert) {
             filled += text[at++];
-            continue;
-        }
-        if (subject.empty()) {
-            leftOut = true;
         } else {
             filled += Quoted(subject);
+            at += length;
         }
-        at += length;
     }
-    return leftOut ? Tidy(filled) : filled;
+    return filled;
 }
 
 bool HoldsInsert(std::wstring_view text) {
