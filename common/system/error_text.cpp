@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "common/base/launch_limits.h"
 #include "common/base/text.h"
 
 namespace orvelta {
@@ -28,6 +29,16 @@ size_t InsertLength(std::wstring_view text, size_t at) {
     return end - at;
 }
 
+// A path longer than any that Windows takes would run far past the edge of a box, which breaks its lines
+// only at blanks; it keeps its two ends, and blanks around the cut.
+std::wstring Named(std::wstring_view subject) {
+    constexpr size_t kEnd = 32;
+    if (subject.size() <= kLongestPath) {
+        return Quoted(subject);
+    }
+    return Quoted(Concat(subject.substr(0, kEnd), L" ... ", subject.substr(subject.size() - kEnd)));
+}
+
 // The system's texts hold inserts that FormatMessage can fill only from arguments of the right types; they
 // are read with the inserts left in place, and filled here.
 std::wstring FillInserts(std::wstring_view text, std::wstring_view subject) {
@@ -37,7 +48,7 @@ std::wstring FillInserts(std::wstring_view text, std::wstring_view subject) {
         if (length == kNoInsert) {
             filled += text[at++];
         } else {
-            filled += Quoted(subject);
+            filled += Named(subject);
             at += length;
         }
     }
@@ -72,7 +83,7 @@ std::wstring DescribeFileError(DWORD error, std::wstring_view path, std::wstring
     if (HoldsInsert(text)) {
         return FillInserts(text, path);
     }
-    return Trim(Concat(Quoted(path), L' ', failure, L". ", text));
+    return Trim(Concat(Named(path), L' ', failure, L". ", text));
 }
 
 }  // namespace orvelta

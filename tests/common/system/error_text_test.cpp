@@ -39,6 +39,21 @@ TEST(ErrorText, InsertsNameTheSubject) {
     }
 }
 
+// Neither the sentence nor the path's ends are lost: what is cut is the middle of the path.
+TEST(ErrorText, APathLongerThanWindowsTakesIsNamedByItsEnds) {
+    const std::wstring start = LR"(C:\start)";
+    const std::wstring end = L"end.dat";
+    const std::wstring path = start + std::wstring(2'000, L'x') + end;
+    for (const std::wstring& text :
+         {DescribeError(ERROR_BAD_EXE_FORMAT, path),
+          DescribeFileError(ERROR_FILE_NOT_FOUND, path, L"could not be started")}) {
+        EXPECT_THAT(text, AllOf(HasSubstr(L'"' + start), HasSubstr(L"x ... x"), HasSubstr(end + L'"'),
+                                testing::SizeIs(testing::Lt(400U))));
+    }
+    const std::wstring longest = path.substr(0, 259);
+    EXPECT_THAT(DescribeError(ERROR_BAD_EXE_FORMAT, longest), HasSubstr(Quoted(longest)));
+}
+
 TEST(ErrorText, ASentenceWithoutInsertsStaysAsWindowsWroteIt) {
     for (const DWORD error : {ERROR_FILE_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_NO_ASSOCIATION}) {
         const std::wstring plain = DescribeError(error, kFile);
