@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "common/base/launch_limits.h"
 #include "common/base/text.h"
 
 namespace orvelta {
@@ -28,42 +29,30 @@ size_t InsertLength(std::wstring_view text, size_t at) {
     return end - at;
 }
 
-// With an insert left out, "Bad EXE format for %1." would keep a blank before its full stop.
-std::wstring Tidy(std::wstring_view text) {
-    std::wstring tidy;
-    for (const wchar_t character : text) {
-        const bool blank = character == L' ';
-        const bool closing = character == L'.' || character == L',' || character == L';' ||
-                             character == L':' || character == L')';
-        if ((blank || closing) && tidy.ends_with(L' ')) {
-            tidy.pop_back();
-        }
-        if (!blank || !tidy.empty()) {
-            tidy += character;
-        }
+// A path longer than any that Windows takes would run far past the edge of a box, which breaks its lines
+// only at blanks; it keeps its two ends, and blanks around the cut.
+std::wstring Named(std::wstring_view subject) {
+    constexpr size_t kEnd = 32;
+    if (subject.size() <= kLongestPath) {
+        return Quoted(subject);
     }
-    return Trim(tidy);
+    return Quoted(Concat(subject.substr(0, kEnd), L" ... ", subject.substr(subject.size() - kEnd)));
 }
 
 // The system's texts hold inserts that FormatMessage can fill only from arguments of the right types; they
 // are read with the inserts left in place, and filled here.
 std::wstring FillInserts(std::wstring_view text, std::wstring_view subject) {
     std::wstring filled;
-    bool leftOut = false;
     for (size_t at = 0; at < text.size();) {
         const size_t length = InsertLength(text, at);
         if (length == kNoInsert) {
             filled += text[at++];
-            continue;
-        }
-        if (subject.empty()) {
-            leftOut = true;
         } else {
-            filled += Quoted(subject);
+            filled += Named(subject);
+            at += length;
         }
-        at += length;
     }
-    return leftOut ? Tidy(filled) : filled;
+    return filled;
 }
 
 bool HoldsInsert(std::wstring_view text) {
@@ -94,7 +83,7 @@ std::wstring DescribeFileError(DWORD error, std::wstring_view path, std::wstring
     if (HoldsInsert(text)) {
         return FillInserts(text, path);
     }
-    return Trim(Concat(Quoted(path), L' ', failure, L". ", text));
+    return Trim(Concat(Named(path), L' ', failure, L". ", text));
 }
 
 }  // namespace orvelta

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 
+#include "common/base/launch_limits.h"
 #include "common/base/program_call.h"
 #include "common/base/text.h"
 #include "common/system/api_values.h"
@@ -81,6 +82,10 @@ bool KillProcess(HANDLE process) {
 }
 
 KernelHandle StartProcessAsSelf(const std::wstring& commandLine, const std::wstring& folder, int show) {
+    if (!FitsProcessCreation(commandLine, folder)) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return {};
+    }
     std::wstring writableLine = commandLine;
     STARTUPINFOW startup{
         .cb = sizeof startup, .dwFlags = STARTF_USESHOWWINDOW, .wShowWindow = static_cast<WORD>(show)};

@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "common/base/launch_limits.h"
 #include "common/base/paths.h"
 #include "common/base/text.h"
 #include "common/system/api_values.h"
@@ -15,6 +16,10 @@ std::optional<KernelHandle> Execute(const std::wstring& verb, const std::wstring
                                     HWND owner) {
     if (Unquoted(file).empty()) {
         SetLastError(ERROR_FILE_NOT_FOUND);  // The shell would open the current folder.
+        return std::nullopt;
+    }
+    if (!FitsShell(file, parameters, folder)) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
         return std::nullopt;
     }
     // Without NOASYNC the request is lost when our program ends right after it.
@@ -67,7 +72,7 @@ bool ShellExecuteFile(const std::wstring& file, int show, const std::wstring& pa
 bool RecycleFile(const std::wstring& path, Progress progress) {
     // The shell deletes a relative path for good, even when asked to allow undoing.
     const std::wstring absolute = RemoveBackslash(GetAbsolutePath(path));
-    if (!NamesOneEntry(path) || absolute.ends_with(L':') || !PathExists(absolute)) {
+    if (!NamesOneEntry(path) || absolute.ends_with(L':') || !FitsPath(absolute) || !PathExists(absolute)) {
         return false;
     }
     const std::wstring list = absolute + L'\0';

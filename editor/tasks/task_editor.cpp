@@ -1,6 +1,7 @@
 #include "editor/tasks/task_editor.h"
 
 #include "common/ui/message_box.h"
+#include "editor/tasks/path_limit.h"
 
 namespace orvelta::editor {
 
@@ -72,7 +73,10 @@ void TaskEditor::SaveEditedItem() {
 }
 
 bool TaskEditor::Accepts() const {
-    const Refusal refusal = Check();
+    Refusal refusal = Check();
+    if (!refusal) {
+        refusal = RefuseLongPaths(Item());
+    }
     if (refusal && !refusal->empty()) {
         ui::ShowInformation(*refusal);
     }

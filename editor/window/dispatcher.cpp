@@ -55,9 +55,8 @@ void ShellOpenCommandLine(std::wstring_view commandLine) {
 }
 
 std::wstring RunFailureMessage(const std::wstring& name, DWORD error) {
-    const std::wstring reason = DescribeError(error);
-    return Concat(Quoted(MacroCaption(name)), L" could not be run.", kLineBreak, L"Orvelta could not start ",
-                  Quoted(InstalledFile(kRunnerProgram)), reason.empty() ? L"." : L": " + reason);
+    return Concat(Quoted(MacroCaption(name)), L" could not be run.", kLineBreak,
+                  DescribeFileError(error, InstalledFile(kRunnerProgram), L"could not be started"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "common/base/launch_limits.h"
 #include "common/base/paths.h"
 #include "common/base/text.h"
 #include "common/base/unique_handle.h"
@@ -81,6 +82,10 @@ void OperateOnFiles(const MacroItem& item, RunHost& /*host*/) {
     std::wstring source = SourcePath(item.file);
     std::wstring target = kNeedsTarget ? TargetPath(Operation, source, item.target) : L"";
     if (source.empty() || (kNeedsTarget && target.empty())) {
+        return;
+    }
+    // The shell's file operations take no longer paths, and some write them past their buffers.
+    if (!FitsPath(source) || !FitsPath(target)) {
         return;
     }
     // Left to itself, the shell may take a folder that does not exist yet for the file's new name.

@@ -17,7 +17,8 @@
 namespace orvelta::editor {
 namespace {
 
-std::wstring ExplainSchedulerError(DWORD error) {
+// What the scheduler cannot do concerns the program that the job would start.
+std::wstring ExplainSchedulerError(DWORD error, std::wstring_view runner) {
     switch (error) {
         case ERROR_ACCESS_DENIED:
             return kNoRights;
@@ -30,7 +31,7 @@ std::wstring ExplainSchedulerError(DWORD error) {
             return L"The Task Scheduler service is not running.";
         default:
             return Concat(L"The Task Scheduler reports error ", std::to_wstring(error), L". ",
-                          DescribeError(error));
+                          DescribeError(error, runner));
     }
 }
 
@@ -52,7 +53,7 @@ std::optional<std::wstring> TryToSchedule(const Schedule& schedule, const std::w
     }
     PendingJob job(schedule, FormatJobCommand(runner, name));
     if (job.Error() != ERROR_SUCCESS) {
-        return ExplainSchedulerError(job.Error());
+        return ExplainSchedulerError(job.Error(), runner);
     }
 
     const StoredTree copy(Hive::Machine, *key);

@@ -31,33 +31,43 @@ constexpr DWORD kErrorsWithInserts[] = {ERROR_BAD_EXE_FORMAT, ERROR_INVALID_EXE_
                                         ERROR_EXE_MARKED_INVALID, ERROR_INVALID_ORDINAL,
                                         ERROR_ITERATED_DATA_EXCEEDS_64k};
 
-TEST(ErrorText, InsertsNameTheSubjectOrAreLeftOut) {
+TEST(ErrorText, InsertsNameTheSubject) {
     for (const DWORD error : kErrorsWithInserts) {
         const std::wstring named = DescribeError(error, kFile);
         EXPECT_THAT(named, HasSubstr(Quoted(kFile))) << error;
         EXPECT_THAT(ReplaceAll(named, kFile, L""), kNoPlaceholder) << error;
-
-        const std::wstring without = DescribeError(error);
-        EXPECT_THAT(without, AllOf(kNoPlaceholder, Not(HasSubstr(L"\"")), Not(HasSubstr(L"  ")),
-                                   Not(HasSubstr(L" .")), Not(StartsWith(L" ")), EndsWith(L".")))
-            << error;
     }
+}
+
+// Neither the sentence nor the path's ends are lost: what is cut is the middle of the path.
+TEST(ErrorText, APathLongerThanWindowsTakesIsNamedByItsEnds) {
+    const std::wstring start = LR"(C:\start)";
+    const std::wstring end = L"end.dat";
+    const std::wstring path = start + std::wstring(2'000, L'x') + end;
+    for (const std::wstring& text :
+         {DescribeError(ERROR_BAD_EXE_FORMAT, path),
+          DescribeFileError(ERROR_FILE_NOT_FOUND, path, L"could not be started")}) {
+        EXPECT_THAT(text, AllOf(HasSubstr(L'"' + start), HasSubstr(L"x ... x"), HasSubstr(end + L'"'),
+                                testing::SizeIs(testing::Lt(400U))));
+    }
+    const std::wstring longest = path.substr(0, 259);
+    EXPECT_THAT(DescribeError(ERROR_BAD_EXE_FORMAT, longest), HasSubstr(Quoted(longest)));
 }
 
 TEST(ErrorText, ASentenceWithoutInsertsStaysAsWindowsWroteIt) {
     for (const DWORD error : {ERROR_FILE_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_NO_ASSOCIATION}) {
-        const std::wstring plain = DescribeError(error);
-        EXPECT_THAT(plain, AllOf(Not(testing::IsEmpty()), Not(HasSubstr(L"%")), Not(HasSubstr(L"\r\n"))));
-        EXPECT_EQ(DescribeError(error, kFile), plain);
+        const std::wstring plain = DescribeError(error, kFile);
+        EXPECT_THAT(plain, AllOf(Not(testing::IsEmpty()), Not(HasSubstr(L"%")), Not(HasSubstr(L"\r\n")),
+                                 Not(HasSubstr(L"\""))));
     }
-    EXPECT_EQ(DescribeError(0x2000'0001), L"");
+    EXPECT_EQ(DescribeError(0x2000'0001, kFile), L"");
 }
 
 TEST(ErrorText, AFileErrorNamesTheFileOnce) {
     EXPECT_EQ(DescribeFileError(ERROR_BAD_EXE_FORMAT, kFile, L"could not be started"),
               DescribeError(ERROR_BAD_EXE_FORMAT, kFile));
     EXPECT_EQ(DescribeFileError(ERROR_FILE_NOT_FOUND, kFile, L"could not be started"),
-              Concat(Quoted(kFile), L" could not be started. ", DescribeError(ERROR_FILE_NOT_FOUND)));
+              Concat(Quoted(kFile), L" could not be started. ", DescribeError(ERROR_FILE_NOT_FOUND, kFile)));
     EXPECT_EQ(DescribeFileError(0x2000'0001, kFile, L"could not be read"),
               Concat(Quoted(kFile), L" could not be read."));
 }

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "common/base/launch_limits.h"
+#include "common/base/program_call.h"
 #include "common/system/files.h"
 #include "common/system/processes.h"
 #include "common/system/system_paths.h"
@@ -27,6 +29,19 @@ TEST(Shell, OpensNothingForAMissingOrEmptyFile) {
     for (const wchar_t* file : {LR"(C:\missing.exe)", L"", L"\"\""}) {
         EXPECT_FALSE(ShellOpen(file)) << file;
     }
+}
+
+TEST(Shell, NothingLongerThanWindowsTakesIsHandedOverAndTheErrorSaysSo) {
+    const Probe probe;
+    const std::wstring longFile = Quoted(ScratchPath(std::wstring(kLongestPath, L'x') + L".exe"));
+    EXPECT_FALSE(ShellStart(longFile, L"", L"", SW_SHOWNORMAL));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILENAME_EXCED_RANGE));
+    EXPECT_FALSE(
+        ShellStart(Quoted(probe.Path()), std::wstring(kLongestShellRequest, L'p'), L"", SW_SHOWNORMAL));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILENAME_EXCED_RANGE));
+    EXPECT_FALSE(StartProcess(JoinCommandLine(probe.Path(), std::wstring(kLongestCommandLine, L'p'))));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILENAME_EXCED_RANGE));
+    EXPECT_THAT(probe.Starts(), testing::IsEmpty());
 }
 
 TEST(Shell, ExecuteFileHidesAProgramOnlyWithParametersOrAFolder) {

@@ -77,6 +77,36 @@ TEST_F(Template, ARefusedWriteIsToldAndTheInputsStay) {
     EXPECT_THAT(Stored(), IsEmpty());
 }
 
+TEST_F(Template, APathLongerThanWindowsTakesIsRefusedWithTheLimit) {
+    const std::wstring longest = LR"(C:\)" + std::wstring(256, L'x');
+    const struct {
+        const wchar_t* editor;
+        const wchar_t* box;
+    } cases[] = {{L"Start application or file", L"1."},
+                 {L"Start application or file", L"2."},
+                 {L"Main application", L"1."},
+                 {L"Start DOS application", L"1."}};
+    size_t added = 0;
+    for (const auto& [caption, box] : cases) {
+        SCOPED_TRACE(Concat(caption, L' ', box));
+        OpenToAdd(caption);
+        Box(L"1.").SetText(L"a.exe");
+        Box(box).SetText(longest + L'x');
+        Click(L"Add");
+        const MessageDialog refusal;
+        Screenshot(L"task-path-too-long", refusal);
+        EXPECT_EQ(
+            refusal.Message(),
+            L"This path is too long: Windows allows at most 259 characters. Please, choose a shorter one!");
+        refusal.Answer(IDOK);
+        EXPECT_EQ(Stored().size(), added);
+        Box(box).SetText(longest);
+        ClickToClose(L"Add and Close");
+        ASSERT_EQ(Stored().size(), ++added);
+        EXPECT_THAT(Stored().back(), HasSubstr(longest));
+    }
+}
+
 using StartEditor = TaskEditing;
 
 TEST_F(StartEditor, WaitingLocksTheFolderAndRefusesShortcuts) {

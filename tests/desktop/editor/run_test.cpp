@@ -117,6 +117,11 @@ TEST(EditorRun, RunsWithTheInstalledRunnerWhenTheFileTypeIsGoneOrTaken) {
     }
 }
 
+std::wstring RunFailure(DWORD error) {
+    return Concat(L"\"Daily.ovx\" could not be run.\r\n",
+                  DescribeFileError(error, Installed(L"ovplay.exe"), L"could not be started"));
+}
+
 TEST(EditorRun, SaysWhyWhenNoRunnerCanBeStartedAndTheEditorStays) {
     ASSERT_TRUE(RemoveFile(Installed(L"ovplay.exe")));
     const Editor editor(StoreMacroFile(L"Daily", {MakeFolder(L"made")}));
@@ -124,9 +129,7 @@ TEST(EditorRun, SaysWhyWhenNoRunnerCanBeStartedAndTheEditorStays) {
         SCOPED_TRACE(run.caption);
         editor.Command({L"File", L"Run", run.caption});
         const MessageDialog box;
-        EXPECT_EQ(box.Message(),
-                  Concat(L"\"Daily.ovx\" could not be run.\r\nOrvelta could not start ",
-                         Quoted(Installed(L"ovplay.exe")), L": ", DescribeError(ERROR_FILE_NOT_FOUND)));
+        EXPECT_EQ(box.Message(), RunFailure(ERROR_FILE_NOT_FOUND));
         if (run.caption == kRunCommands[0].caption) {
             Screenshot(L"run_failed", box);
         }
@@ -136,6 +139,17 @@ TEST(EditorRun, SaysWhyWhenNoRunnerCanBeStartedAndTheEditorStays) {
         EXPECT_TRUE(IsWindowVisible(editor.Handle()) && !IsIconic(editor.Handle()));
     }
     EXPECT_NE(ReadSetting(Setting::Tray), L"On");
+}
+
+// Windows' sentence for it has a place for the program's name.
+TEST(EditorRun, NamesARunnerThatIsNoProgramInWindowsOwnSentence) {
+    ASSERT_TRUE(WriteFileBytes(Installed(L"ovplay.exe"), "not a program"));
+    const Editor editor(StoreMacroFile(L"Daily", {MakeFolder(L"made")}));
+    editor.Command({L"File", L"Run", kRunCommands[0].caption});
+    const MessageDialog box;
+    Screenshot(L"run_failed_no_program", box);
+    EXPECT_EQ(box.Message(), RunFailure(ERROR_BAD_EXE_FORMAT));
+    box.Answer(IDOK);
 }
 
 }  // namespace

@@ -32,6 +32,16 @@ TEST_F(ProcessWatch, StartsTheTargetOnceWhenTheProgramStarts) {
     EXPECT_EQ(target.Starts().size(), 1U);
 }
 
+TEST_F(ProcessWatch, ATargetLongerThanWindowsTakesStartsNothingAndTheWatchEndsAsAsked) {
+    MacroItem item = Item(L"If it starts...", L"game.exe", L"No");
+    item.target = ScratchPath(L"long ") + std::wstring(2'000, L'x') + L".exe";
+    const Program watch = Start(item);
+
+    const Program running = game.Start();
+    ExpectCleanEnd(watch);
+    EXPECT_THAT(target.Starts(), IsEmpty());
+}
+
 TEST_F(ProcessWatch, PausesAfterTheProgramEndsAndFiresAgainWhenResumed) {
     Program running = game.Start();
     const Program watch = Start(Item(L"If it ends...", L"game.exe", L"Yes"));

@@ -132,6 +132,64 @@ TEST(StartItem, AFileThatIsNoProgramIsNamedInItsBox) {
     EXPECT_THAT(Marks(), ElementsAre(L"after"));
 }
 
+// A path of this many characters, in the scratch folder, which need not exist.
+std::wstring LongPath(size_t length, const std::wstring& ending = L".exe") {
+    const std::wstring start = ScratchPath(L"long ");
+    return start + std::wstring(length - start.size() - ending.size(), L'x') + ending;
+}
+
+TEST(StartItem, WhatIsLongerThanWindowsTakesStartsNothingAndTheRunGoesOn) {
+    const Probe probe(LR"(My Tools\tool.exe)");
+    MacroItem inLongFolder = Start(probe.Path(), L"", L"No");
+    inLongFolder.target = LongPath(2'000, L"");
+    MacroItem longMain = Start(LongPath(2'000), L"", L"Main");
+    longMain.module = L"Main";
+
+    const Program runner = Play({
+        Start(LongPath(2'000), L"", L"No"),
+        Start(LongPath(32'767), L"", L"No"),
+        Start(probe.Path(), std::wstring(3'000, L'p'), L"No"),
+        Start(probe.Path(), std::wstring(32'767, L'p'), L"Yes"),
+        inLongFolder,
+        longMain,
+        Console(LongPath(2'000), L"", L"Normal"),
+        Console(probe.Path(), std::wstring(32'767, L'p'), L"Hide"),
+        {.module = L"Explorer",
+         .file = LongPath(2'000, L""),
+         .command = L"Explore",
+         .target = LongPath(2'000, L"")},
+        {.module = L"Explorer",
+         .file = LongPath(2'000, L".txt"),
+         .command = L"Copy File",
+         .target = LongPath(2'000, L"\\")},
+        {.module = L"Explorer",
+         .file = LongPath(32'767, L".txt"),
+         .command = L"Delete File",
+         .target = L"Recycle Bin"},
+        Mark(L"after"),
+    });
+
+    EXPECT_EQ(runner.WaitForExit(), 0U);
+    EXPECT_THAT(Marks(), ElementsAre(L"after"));
+    EXPECT_THAT(probe.Starts(), IsEmpty());
+}
+
+TEST(StartItem, ADocumentWithALongerPathThanWindowsTakesIsNamedShortInItsBox) {
+    const std::wstring document = LongPath(2'000, L".txt");
+
+    const Program runner = Play({Start(document, L"", L"Yes"), Mark(L"after")});
+
+    const MessageDialog box;
+    Screenshot(L"start_item_path_too_long", box);
+    EXPECT_THAT(box.Message(),
+                AllOf(StartsWith(L'"' + document.substr(0, 32)),
+                      HasSubstr(document.substr(document.size() - 32) + L'"'), HasSubstr(L"long")));
+    EXPECT_LT(box.Message().size(), 200U);
+    box.Answer(IDOK);
+    EXPECT_EQ(runner.WaitForExit(), 0U);
+    EXPECT_THAT(Marks(), ElementsAre(L"after"));
+}
+
 TEST(ConsoleItem, QuotesAFileButNotACommand) {
     const Probe hidden(LR"(My Tools\hidden.exe)");
     const Probe kept(LR"(My Tools\kept.exe)");

@@ -2,6 +2,7 @@
 
 #include "editor/tasks/keystroke_fields.h"
 #include "editor/tasks/mouse_fields.h"
+#include "editor/tasks/path_limit.h"
 #include "editor/tasks/program_fields.h"
 #include "editor/tasks/target_fields.h"
 #include "editor/tasks/watch_fields.h"
@@ -136,6 +137,50 @@ TEST(TaskFields, Refusals) {
     for (const auto& [refusal, message] : cases) {
         EXPECT_EQ(refusal, message);
     }
+}
+
+// # stands for a path one character longer than Windows takes.
+TEST(TaskFields, APathThatGoesToWindowsIsNoLongerThanItTakes) {
+    const std::wstring tooLong = LR"(C:\)" + std::wstring(257, L'x');
+    const struct {
+        const wchar_t* line;
+        bool refused;
+    } cases[] = {
+        {L"Start|#|/x|C:\\|Normal|0|No|-", true},
+        {L"Start|a.exe|/x|#|Normal|0|No|-", true},
+        {L"Main|#|/x|C:\\|Normal|0|Main|-", true},
+        {L"DOS|#||-|Normal|0|-|-", true},
+        {L"Watch|a.exe|If it starts...|#|-|0|No|-", true},
+        {L"Explorer|#|Copy File|C:\\|-|0|-|No", true},
+        {L"Explorer|C:\\a|Move Folder|#|-|0|-|No", true},
+        {L"Explorer|C:\\a|Rename File|#|-|0|-|-", true},
+        {L"Explorer|#|Delete File|Recycle Bin|-|0|-|-", true},
+        {L"Explorer|#|Explore|#|Normal|0|-|-", true},
+        // Neither the name of a new folder nor a remote path is handed to the shell as it stands.
+        {L"Explorer|#|New Folder|C:\\|-|0|-|-", false},
+        {L"Explorer|C:\\a.txt|FTP - Upload|#|-|0|-|Site", false},
+        {L"Keystroke|Text|#|#|-|0|-|-", false},
+        {L"Start|\"a b.exe\"||C:\\|Normal|0|No|-", false},
+    };
+    for (const auto& [line, refused] : cases) {
+        const Refusal refusal = RefuseLongPaths(test::ItemOf(ReplaceAll(line, L"#", tooLong)));
+        EXPECT_EQ(refusal.has_value(), refused) << line;
+        if (refusal) {
+            EXPECT_EQ(*refusal,
+                      L"This path is too long: Windows allows at most 259 characters. Please, choose "
+                      L"a shorter one!");
+        }
+    }
+    EXPECT_FALSE(RefuseLongPaths(test::ItemOf(L"Start|" + tooLong.substr(1) + L"|||Normal|0|No|-")));
+
+    const std::wstring address = L"https://example.org/?q=" + std::wstring(2'060, L'a');
+    EXPECT_FALSE(RefuseLongPaths(test::ItemOf(L"Start|" + address + L"|||Normal|0|No|-")));
+    EXPECT_FALSE(RefuseLongPaths(test::ItemOf(L"Watch|a.exe|If it starts...|" + address + L"|-|0|No|-")));
+    EXPECT_EQ(
+        RefuseLongPaths(test::ItemOf(L"Start|" + address + L"a|||Normal|0|No|-")),
+        L"This web address is too long: Windows allows at most 2083 characters. Please, choose a shorter "
+        L"one!");
+    EXPECT_TRUE(RefuseLongPaths(test::ItemOf(L"Start|a.exe||" + address + L"|Normal|0|No|-")));
 }
 
 }  // namespace
