@@ -149,6 +149,8 @@ void frmUpdate::CheckForUpdate() {
 
 void frmUpdate::CompareVersions() {
     const std::optional<std::wstring> published = ParseVersion(GetFile(versionFile_));
+    // Read once, it is of no more use, and a program that is ended by force would leave it behind.
+    std::ignore = RemoveFile(versionFile_);
     if (!published) {
         ReportFailedCheck(L"The server's answer is not a version number.");
         return;

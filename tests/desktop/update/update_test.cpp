@@ -288,6 +288,18 @@ TEST_F(Update, AFailedDownloadLeavesNoFile) {
     }
 }
 
+// The download's file goes with the program, and the version file was gone once it had been read.
+TEST_F(Update, EndedByForceItLeavesNoFileBehind) {
+    Publish(kArchive, SampleZip(), "stalls");
+    Program update = Start();
+    EXPECT_EQ(AnswerMessage(IDYES), kOffer);
+    EXPECT_EVENTUALLY(ProgressBar(Form()).Position(), testing::Gt(0));
+    ASSERT_THAT(Downloads(), ElementsAre(StartsWith(L"~ov")));
+    update.End();
+    EXPECT_EVENTUALLY(Downloads(), IsEmpty());
+    EXPECT_FALSE(FileExists(Installed(kVersionFile)));
+}
+
 TEST_F(Update, AStalledDownloadShowsProgressAndCanBeRestartedOrCancelled) {
     Publish(kArchive, SampleZip(), "stalls");
     const Program update = Start();
