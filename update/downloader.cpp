@@ -15,7 +15,7 @@ constexpr DWORD kRequestFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_PRAGMA_NOCA
                                 INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_COOKIES |
                                 INTERNET_FLAG_NO_UI | INTERNET_FLAG_NO_AUTO_REDIRECT;
 
-// WinINet follows redirects without end, so the downloader follows them itself.
+// WinINet may follow a redirect to itself without end, so the downloader follows redirects itself.
 constexpr int kMostRedirects = 5;
 
 bool IsRedirect(std::uint64_t status) {
