@@ -31,6 +31,8 @@ constexpr wchar_t kArchivePath[] = L"Update\\orveltaupt.zip";
 constexpr std::chrono::seconds kServerPatience(20);
 // Far more than any version number, and little enough that a server which never stops cannot fill the disk.
 constexpr std::uint64_t kLongestVersionFile = 64 * std::uint64_t{1024};
+// The download stops there, and the check of the archive reads no more into memory.
+constexpr std::uint32_t kLongestArchive = 256 * 1024 * 1024;
 
 constexpr wchar_t kCheckFailedStatus[] = L"The check for an update failed... Try again later.";
 constexpr wchar_t kNotDownloadedStatus[] = L"Update was not downloaded... Try again later.";
@@ -101,10 +103,22 @@ void frmUpdate::OnDownloadProgress(const net::TransferProgress& progress, const 
 void frmUpdate::OnDownloadComplete(std::uint64_t size, const std::wstring& saveFile) {
     if (saveFile == versionFile_) {
         size != 0 ? CompareVersions() : ReportFailedCheck(downloadError_);
-    } else if (size != 0 && IsWholeZip(ReadFileBytes(archive_).value_or(""))) {
-        OfferArchive();
-    } else {
-        ReportFailedDownload();
+        return;
+    }
+    if (size == 0) {
+        ReportFailedDownload(downloadError_);
+        return;
+    }
+    switch (CheckZip(ReadFileBytes(archive_, kLongestArchive).value_or(""))) {
+        case ZipVerdict::Whole:
+            OfferArchive();
+            break;
+        case ZipVerdict::LeavesFolder:
+            ReportFailedDownload(L"The update holds a file that would be unpacked outside its folder.");
+            break;
+        case ZipVerdict::Incomplete:
+            ReportFailedDownload({});
+            break;
     }
 }
 
@@ -149,6 +163,8 @@ void frmUpdate::CheckForUpdate() {
 
 void frmUpdate::CompareVersions() {
     const std::optional<std::wstring> published = ParseVersion(GetFile(versionFile_));
+    // Read once, it is of no more use, and a program that is ended by force would leave it behind.
+    std::ignore = RemoveFile(versionFile_);
     if (!published) {
         ReportFailedCheck(L"The server's answer is not a version number.");
         return;
@@ -180,7 +196,7 @@ void frmUpdate::StartArchiveDownload() {
     }
     // Without the folder the download fails, and is reported then.
     std::ignore = CreateFolders(GetParentFolder(archive_));
-    if (!dwnLOADER.BeginDownload(server_.AddressOf(kArchiveName), archive_)) {
+    if (!dwnLOADER.BeginDownload(server_.AddressOf(kArchiveName), archive_, kLongestArchive)) {
         lblStatus.SetText(kNotDownloadedStatus);
     }
 }
@@ -196,11 +212,12 @@ void frmUpdate::OfferArchive() {
     Close();
 }
 
-void frmUpdate::ReportFailedDownload() {
+void frmUpdate::ReportFailedDownload(const std::wstring& reason) {
     std::ignore = RemoveFile(archive_);
     pBar.SetProgress(0, 1);
     lblStatus.SetText(kNotDownloadedStatus);
-    Tell({L"Update was not downloaded!", L"Could be a server or an internet connection issue.", kTryAgain});
+    Tell({L"Update was not downloaded!",
+          reason.empty() ? L"Could be a server or an internet connection issue." : reason, kTryAgain});
 }
 
 }  // namespace orvelta::update

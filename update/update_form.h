@@ -32,7 +32,8 @@ private:
     void PlaceArchive();
     void StartArchiveDownload();
     void OfferArchive();
-    void ReportFailedDownload();
+    // Without a reason, the server or the connection is to blame.
+    void ReportFailedDownload(const std::wstring& reason);
 
     static constexpr int kIndent = kLeft + 240;
     static constexpr int kLineWidth = kWidth - 240;

@@ -31,7 +31,8 @@ size_t SchemeLength(std::wstring_view text) {
 }  // namespace
 
 bool UpdateServer::IsWebServer() const {
-    return scheme == kHttp || scheme == kHttps;
+    // A query or a fragment would swallow the name of the file that is asked for.
+    return (scheme == kHttp || scheme == kHttps) && host.find_first_of(L"?#") == host.npos;
 }
 
 std::wstring UpdateServer::AddressOf(std::wstring_view file) const {

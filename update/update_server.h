@@ -11,7 +11,7 @@ struct UpdateServer {
     // With its port, if it has one.
     std::wstring host;
 
-    // Only such a server is asked for the version.
+    // Only an http or https server whose address names no query or fragment is asked for the version.
     bool IsWebServer() const;
 
     std::wstring AddressOf(std::wstring_view file) const;

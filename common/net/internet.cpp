@@ -45,6 +45,16 @@ std::wstring DescribeInternetError(DWORD error) {
                : Concat(L"The connection failed with error ", std::to_wstring(error), L'.');
 }
 
+TransferFailure TooLong(std::uint64_t longest) {
+    constexpr std::uint64_t kKilobyte = 1024;
+    constexpr std::uint64_t kMegabyte = kKilobyte * kKilobyte;
+    const std::wstring size = longest % kMegabyte == 0 ? Concat(std::to_wstring(longest / kMegabyte), L" MB")
+                              : longest % kKilobyte == 0
+                                  ? Concat(std::to_wstring(longest / kKilobyte), L" KB")
+                                  : Concat(std::to_wstring(longest), L" bytes");
+    return {Concat(L"The server's answer was longer than ", size, L'.')};
+}
+
 InternetHandle Opened(HINTERNET handle) {
     if (!handle) {
         throw TransferFailure{DescribeInternetError(GetLastError())};
@@ -81,7 +91,7 @@ std::optional<std::uint64_t> Receive(TransferLink& link, HINTERNET source, std::
         link.WriteTarget({buffer.Data(), count});
         received += count;
         if (received > longest) {
-            throw TransferFailure{L"The server's answer was too long."};
+            throw TooLong(longest);
         }
     }
 }

@@ -23,6 +23,9 @@ bool IsConnectedToInternet();
 // A whole sentence.
 std::wstring DescribeInternetError(DWORD error);
 
+// What a transfer reports when the server sends more than `longest` bytes.
+TransferFailure TooLong(std::uint64_t longest);
+
 // Takes over what a WinINet call has just returned, or throws that call's error.
 InternetHandle Opened(HINTERNET handle);
 

@@ -1,7 +1,10 @@
 #include "common/system/pending_file.h"
 
 #include <atomic>
+#include <new>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "common/base/paths.h"
 #include "common/base/text.h"
@@ -11,13 +14,23 @@
 namespace orvelta {
 namespace {
 
-// Each file of this process has a number of its own, since another's name stays taken until it is closed.
-std::atomic<unsigned> nextNumber = 0;
+// Each file of the process gets a name of its own: one that is being deleted keeps its name until it is gone.
+std::atomic<unsigned> nextNumber;
 
-// Marks the file to be deleted when its handle closes, however the process ends, or clears the mark.
-bool DeleteOnClose(HANDLE file, bool deletes) {
-    FILE_DISPOSITION_INFO disposition{.DeleteFile = deletes};
+// Marked for deletion, the file goes with its last handle, also when the program is ended by force.
+bool MarkForDeletion(HANDLE file, bool deleted) {
+    FILE_DISPOSITION_INFO disposition{.DeleteFile = deleted};
     return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+bool RenameOpenFile(HANDLE file, const std::wstring& target) {
+    const size_t nameBytes = target.size() * sizeof(wchar_t);
+    std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+    auto* rename = new (buffer.data()) FILE_RENAME_INFO{};
+    rename->ReplaceIfExists = TRUE;
+    rename->FileNameLength = static_cast<DWORD>(nameBytes);
+    target.copy(rename->FileName, target.size());
+    return SetFileInformationByHandle(file, FileRenameInfo, rename, static_cast<DWORD>(buffer.size()));
 }
 
 }  // namespace
@@ -34,12 +47,11 @@ PendingFile::PendingFile(const std::wstring& target) : target_(GetAbsolutePath(t
         file_ = KernelHandle(CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                                          FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file_) {
+            // Where the mark does not hold, the file is deleted by name.
+            deleteByName_ = !MarkForDeletion(file_.Get(), true);
             path_ = path;
-            // Where the file system cannot, the file goes only when this object does.
-            std::ignore = DeleteOnClose(file_.Get(), true);
             return;
         }
-        // A process of the same number that was ended by force may have left it.
         if (GetLastError() != ERROR_FILE_EXISTS) {
             return;
         }
@@ -47,10 +59,7 @@ PendingFile::PendingFile(const std::wstring& target) : target_(GetAbsolutePath(t
 }
 
 PendingFile::~PendingFile() {
-    file_.Reset();
-    if (!path_.empty()) {
-        std::ignore = RetryWhileInUse([this] { return DeleteFileW(path_.c_str()); });
-    }
+    Discard();
 }
 
 bool PendingFile::Write(std::string_view bytes) {
@@ -58,23 +67,45 @@ bool PendingFile::Write(std::string_view bytes) {
     if (!file_ ||
         !WriteFile(file_.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
         written != bytes.size()) {
-        file_.Reset();
+        Discard();
         return false;
     }
     return true;
 }
 
+// The file is unmarked only for the moment of each attempt to rename it.
 bool PendingFile::Commit() {
-    const bool complete = file_ && FlushFileBuffers(file_.Get()) && DeleteOnClose(file_.Get(), false);
-    file_.Reset();
-    const auto replace = [this] {
-        return MoveFileExW(path_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING);
-    };
-    if (!complete || !RetryWhileInUse(replace)) {
+    if (!file_ || !FlushFileBuffers(file_.Get())) {
+        Discard();
         return false;
     }
-    path_.clear();
+    const bool marked = !deleteByName_;
+    const auto replace = [this, marked] {
+        if (marked && !MarkForDeletion(file_.Get(), false)) {
+            return false;
+        }
+        if (RenameOpenFile(file_.Get(), target_)) {
+            return true;
+        }
+        const DWORD error = GetLastError();
+        deleteByName_ = !marked || !MarkForDeletion(file_.Get(), true);
+        SetLastError(error);
+        return false;
+    };
+    if (!RetryWhileInUse(replace)) {
+        Discard();
+        return false;
+    }
+    file_.Reset();
+    deleteByName_ = false;
     return true;
+}
+
+void PendingFile::Discard() {
+    file_.Reset();
+    if (std::exchange(deleteByName_, false)) {
+        std::ignore = RetryWhileInUse([this] { return DeleteFileW(path_.c_str()); });
+    }
 }
 
 }  // namespace orvelta

@@ -8,7 +8,7 @@
 namespace orvelta {
 
 // A file written under a fresh name beside its target, which it replaces only on Commit.
-// Without a successful Commit the target stays as it was and nothing is left behind, also when the process is
+// Without a successful Commit the target stays as it was and nothing is left behind, also when the program is
 // ended by force.
 class PendingFile {
 public:
@@ -24,9 +24,12 @@ public:
     [[nodiscard]] bool Commit();
 
 private:
+    void Discard();
+
     std::wstring target_;
     std::wstring path_;
     KernelHandle file_;
+    bool deleteByName_ = false;
 };
 
 }  // namespace orvelta

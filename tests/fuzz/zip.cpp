@@ -7,7 +7,7 @@ namespace orvelta::fuzz {
 namespace {
 
 void CheckZip(std::string_view bytes) {
-    if (!update::IsWholeZip(bytes)) {
+    if (update::CheckZip(bytes) != update::ZipVerdict::Whole) {
         return;
     }
     const size_t end = bytes.find("PK\5\6");
@@ -16,7 +16,7 @@ void CheckZip(std::string_view bytes) {
     // A download that breaks off is never whole, unless another archive ends at that very place.
     if (end == bytes.rfind("PK\5\6")) {
         for (const size_t size : {bytes.size() - 1, bytes.size() / 2, end}) {
-            Require(!update::IsWholeZip(bytes.substr(0, size)));
+            Require(update::CheckZip(bytes.substr(0, size)) == update::ZipVerdict::Incomplete);
         }
     }
 }

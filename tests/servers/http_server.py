@@ -14,6 +14,8 @@ serve is at SAMPLE_ZIP. Every request that either server has received is a line 
     longer      whole, with half its length stated
     closes      not at all, on a connection that is closed at once
     endless     over and over without end, without a length
+    oversized   the first half, with a length stated past 256 MB, on a connection that stays open
+    moved URL   not at all, but with a redirect to URL
 """
 
 import http.server
@@ -48,21 +50,34 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if fault == "closes":
             self.close_connection = True
             return
+        if fault.startswith("moved "):
+            self.send_response(302)
+            self.send_header("Location", fault.removeprefix("moved "))
+            self.send_header("Content-Length", 0)
+            self.end_headers()
+            return
         if fault == "endless":
             self.send_endlessly(file.read_bytes())
         elif fault != "silent":
             self.send_file(file.read_bytes(), fault)
-        if fault in ("silent", "stalls"):
+        if fault in ("silent", "stalls", "oversized"):
             self.rfile.read()
 
     def send_file(self, body, fault):
         self.send_response(500 if fault == "error" else 200)
         # Tempts a client that uses its cache.
         self.send_header("Cache-Control", "max-age=3600")
-        if fault != "unstated":
+        if fault == "oversized":
+            self.send_header("Content-Length", 256 * 1024 * 1024 + 1)
+        elif fault != "unstated":
             self.send_header("Content-Length", len(body) // 2 if fault == "longer" else len(body))
+        if fault == "longer":
+            # In one piece with the header, so that the surplus has come before the client knows the length.
+            self._headers_buffer.extend([b"\r\n", body])
+            self.flush_headers()
+            return
         self.end_headers()
-        self.wfile.write(body[: len(body) // 2] if fault in ("short", "stalls") else body)
+        self.wfile.write(body[: len(body) // 2] if fault in ("short", "stalls", "oversized") else body)
 
     def send_endlessly(self, body):
         self.send_response(200)

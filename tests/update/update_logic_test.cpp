@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "build_settings.h"
+#include "tests/support/zip_writer.h"
 #include "update/update_server.h"
 #include "update/version.h"
+#include "update/web_address.h"
 #include "update/zip_check.h"
 
 namespace orvelta::update {
@@ -72,8 +74,31 @@ TEST(UpdateServer, KnowsAnAddressOfAnotherKind) {
     EXPECT_EQ(ftp.host, L"127.0.0.1");
     EXPECT_EQ(ftp.AddressOf(L""), L"ftp://127.0.0.1/");
     for (const wchar_t* setting :
-         {L"FILE:///C:/Update", L"ftps://example.com", L"http:/example.com", L"ftp:127.0.0.1"}) {
+         {L"FILE:///C:/Update", L"ftps://example.com", L"http:/example.com", L"ftp:127.0.0.1",
+          L"updates.example.com/latest#", L"https://example.com/?", L"example.com/latest?a=1"}) {
         EXPECT_FALSE(ParseUpdateServer(setting).IsWebServer()) << setting;
+    }
+}
+
+TEST(Redirect, LeadsOnlyToAWebAddressAndNeverFromHttpsToHttp) {
+    const struct {
+        const wchar_t* from;
+        const wchar_t* location;
+        std::optional<std::wstring> to;
+    } cases[] = {
+        {L"http://a.example/x/version.ver", L"v2.ver", L"http://a.example/x/v2.ver"},
+        {L"http://a.example/x/version.ver", L"/v2.ver", L"http://a.example/v2.ver"},
+        {L"http://a.example/x/version.ver", L"../v2.ver", L"http://a.example/v2.ver"},
+        {L"http://a.example/version.ver", L"//b.example/v", L"http://b.example/v"},
+        {L"http://a.example/version.ver", L"https://b.example:8443/v", L"https://b.example:8443/v"},
+        {L"https://a.example/version.ver", L"/v2.ver", L"https://a.example/v2.ver"},
+        {L"https://a.example/version.ver", L"http://a.example/version.ver", std::nullopt},
+        {L"http://a.example/version.ver", L"ftp://a.example/version.ver", std::nullopt},
+        {L"http://a.example/version.ver", L"file:///C:/Windows/win.ini", std::nullopt},
+        {L"http://a.example/version.ver", L"", std::nullopt},
+    };
+    for (const auto& [from, location, to] : cases) {
+        EXPECT_EQ(FollowRedirect(from, location), to) << from << " to " << location;
     }
 }
 
@@ -86,10 +111,11 @@ constexpr std::string_view kZip =
     "PK\5\6\0\0\0\0\2\0\2\0\136\0\0\0D\0\0\0\2\0hi"sv;
 
 TEST(ZipCheck, RefusesAnArchiveThatLacksAnyPart) {
-    ASSERT_TRUE(IsWholeZip(kZip));
+    ASSERT_EQ(CheckZip(kZip), ZipVerdict::Whole);
     for (size_t position = 0; position < kZip.size(); ++position) {
-        EXPECT_FALSE(IsWholeZip(kZip.substr(0, position))) << "cut at " << position;
-        EXPECT_FALSE(IsWholeZip(std::string(kZip).erase(position, 1))) << "without byte " << position;
+        EXPECT_EQ(CheckZip(kZip.substr(0, position)), ZipVerdict::Incomplete) << "cut at " << position;
+        EXPECT_EQ(CheckZip(std::string(kZip).erase(position, 1)), ZipVerdict::Incomplete)
+            << "without byte " << position;
     }
 }
 
@@ -110,8 +136,68 @@ TEST(ZipCheck, RefusesADirectoryThatDoesNotFitTheFiles) {
         {"a directory far outside", end + 16, "\xFF\xFF\xFF\xFF"},
     };
     for (const auto& [fault, position, bytes] : cases) {
-        EXPECT_FALSE(IsWholeZip(std::string(kZip).replace(position, bytes.size(), bytes))) << fault;
+        EXPECT_EQ(CheckZip(std::string(kZip).replace(position, bytes.size(), bytes)), ZipVerdict::Incomplete)
+            << fault;
     }
+}
+
+// Each archive holds a harmless entry first, so that only the one after it can be what is refused.
+ZipVerdict CheckEntry(const test::ZipEntry& entry) {
+    const test::ZipEntry entries[] = {{.name = "Orvelta/readme.txt", .content = "new"}, entry};
+    return CheckZip(test::WriteZip(entries));
+}
+
+TEST(ZipCheck, TakesNamesThatStayInTheFolder) {
+    for (const char* name : {"readme.txt", "Orvelta/Common/", R"(Orvelta\Common\x.dll)", "a//b", "./a",
+                             "a/./b", "..a", "a..", "a.. b/c", ".hidden", "r\xE9sum\xE9.txt"}) {
+        EXPECT_EQ(CheckEntry({.name = name}), ZipVerdict::Whole) << name;
+    }
+}
+
+TEST(ZipCheck, RefusesAnEntryThatWouldLeaveTheFolder) {
+    const char* const escaping[] = {
+        "../../Windows/evil.txt",
+        "/evil.txt",
+        "C:/evil2.txt",
+        R"(..\..\Windows\evil.txt)",
+        R"(\evil.txt)",
+        R"(\\server\share\evil.txt)",
+        "c:evil.txt",
+        "readme.txt:hidden",
+        "a/../../evil.txt",
+        R"(a\..\..\evil.txt)",
+        "..",
+        R"(a/...\evil.txt)",
+        "a/.. /evil.txt",
+        "a/. ./evil.txt",
+        "",
+    };
+    for (const char* name : escaping) {
+        EXPECT_EQ(CheckEntry({.name = name}), ZipVerdict::LeavesFolder) << name;
+        EXPECT_EQ(CheckEntry({.name = "harmless.txt", .headerName = name}), ZipVerdict::LeavesFolder) << name;
+        EXPECT_EQ(CheckEntry({.name = "harmless.txt", .extra = test::UnicodePathField(name)}),
+                  ZipVerdict::LeavesFolder)
+            << name;
+    }
+    EXPECT_EQ(CheckEntry({.name = "harmless.txt", .extra = test::UnicodePathField("harmless.txt")}),
+              ZipVerdict::Whole);
+
+    // An entry unpacked through a link lands wherever the link points.
+    constexpr std::uint16_t kLink = 0120777;
+    constexpr std::uint16_t kFile = 0100644;
+    EXPECT_EQ(CheckEntry({.name = "Orvelta/system", .content = "/etc", .unixMode = kLink}),
+              ZipVerdict::LeavesFolder);
+    EXPECT_EQ(CheckEntry({.name = "Orvelta/run.sh", .content = "#!/bin/sh", .unixMode = kFile}),
+              ZipVerdict::Whole);
+}
+
+// The gap is what the user is told of, since trying again may mend it.
+TEST(ZipCheck, ReportsAGapEvenAfterANameThatLeavesTheFolder) {
+    const test::ZipEntry entries[] = {{.name = "../evil.txt", .content = "evil"},
+                                      {.name = "readme.txt", .content = "new"}};
+    std::string zip = test::WriteZip(entries);
+    ASSERT_EQ(CheckZip(zip), ZipVerdict::LeavesFolder);
+    EXPECT_EQ(CheckZip(zip.replace(zip.find("PK\3\4", 1), 2, "XX")), ZipVerdict::Incomplete);
 }
 
 }  // namespace

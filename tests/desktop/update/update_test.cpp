@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <utility>
 
 #include "common/base/paths.h"
 #include "common/net/internet.h"
@@ -11,6 +13,7 @@
 #include "common/system/registry.h"
 #include "common/system/tray_launcher.h"
 #include "tests/support/driver.h"
+#include "tests/support/zip_writer.h"
 
 namespace orvelta::test {
 namespace {
@@ -27,6 +30,7 @@ constexpr wchar_t kArchive[] = L"orveltaupt.zip";
 constexpr wchar_t kUpToDate[] = L"You already have the last version installed.";
 constexpr wchar_t kOffer[] = L"New update avaiable: Orvelta version 3.1.6\r\nDownload it now?";
 constexpr wchar_t kCompleted[] = L"Download completed!";
+constexpr wchar_t kTryAgain[] = L"Press Update button to try again now or check later.";
 
 std::wstring Loopback(const wchar_t* portVariable) {
     return L"127.0.0.1:" + std::to_wstring(ServerPort(portVariable));
@@ -45,6 +49,20 @@ void Publish(const wchar_t* name, const std::optional<std::string>& bytes, const
 
 void UseServer(const std::wstring& server) {
     ASSERT_TRUE(WriteSetting(Setting::UpdateServer, server));
+}
+
+void ForgetRequests() {
+    ASSERT_TRUE(WriteFileBytes(ServerPath(L"HTTP_LOG"), ""));
+}
+
+size_t CountRequests() {
+    return std::ranges::count(GetFile(ServerPath(L"HTTP_LOG")), L'\n');
+}
+
+std::string ZipWithEntry(const std::string& name) {
+    const ZipEntry entries[] = {{.name = "Orvelta/readme.txt", .content = "new"},
+                                {.name = name, .content = "x"}};
+    return WriteZip(entries);
 }
 
 // A silent server may keep the checker waiting for 20 seconds; the user must not have to.
@@ -207,7 +225,7 @@ TEST_F(Update, AFailedCheckCanBeRepeatedAndNeverReadsAnOldVersionFile) {
         {"316000", "short", L"The connection to the server was lost."},
         {"316", "longer", L"The server's answer was longer than it said."},
         {"316", "closes", L"The connection to the server was lost."},
-        {"316", "endless", L"The server's answer was too long."},
+        {"316", "endless", L"The server's answer was longer than 64 KB."},
         {"", "", L"The server's answer was empty."},
         {"<p>Please log in</p>", "", L"The server's answer is not a version number."},
     };
@@ -219,6 +237,50 @@ TEST_F(Update, AFailedCheckCanBeRepeatedAndNeverReadsAnOldVersionFile) {
     Publish(kVersionFile, "315");
     CheckAgain();
     EXPECT_EQ(AnswerMessage(), kUpToDate);
+}
+
+TEST_F(Update, FollowsAFewRedirectsButNoEndlessOnes) {
+    const std::wstring server = L"http://" + Loopback(L"HTTP_PORT");
+    Publish(kVersionFile, "", "moved /version.ver");
+    ForgetRequests();
+    const Program update = Start();
+    {
+        const MessageDialog box;
+        EXPECT_EQ(
+            box.Message(),
+            Concat(L"Could not check for an update!\r\nThe server redirects without end.\r\n", kTryAgain));
+        Screenshot(L"update-redirects-without-end", box);
+        box.Answer(IDOK);
+    }
+    EXPECT_LE(CountRequests(), 6u);
+
+    const std::wstring ftp = L"ftp://" + Loopback(L"HTTP_PORT") + L"/version.ver";
+    const struct {
+        const char* redirect;
+        std::wstring reason;
+    } cases[] = {
+        {"moved other.ver", L"The server redirects without end."},
+        {"moved ftp.ver",
+         Concat(L"The server redirects to ", Quoted(ftp), L", where the update checker does not follow it.")},
+    };
+    Publish(L"other.ver", "", "moved /version.ver");
+    Publish(L"ftp.ver", "", ToUtf8(L"moved " + ftp).c_str());
+    for (const auto& [redirect, reason] : cases) {
+        Publish(kVersionFile, "", redirect);
+        CheckAgain();
+        ExpectFailedCheck(reason.c_str());
+    }
+
+    // Relative, absolute and whole addresses, as many as are followed.
+    Publish(kVersionFile, "", "moved /r1.ver");
+    Publish(L"r1.ver", "", "moved r2.ver");
+    Publish(L"r2.ver", "", ToUtf8(L"moved " + server + L"/r3.ver").c_str());
+    Publish(L"r3.ver", "", "moved ./r4.ver");
+    Publish(L"r4.ver", "", "moved ../r5.ver");
+    Publish(L"r5.ver", "315");
+    CheckAgain();
+    EXPECT_EQ(AnswerMessage(), kUpToDate);
+    EXPECT_EQ(update.WaitForExit(), 0u);
 }
 
 TEST_F(Update, RefusesASelfSignedCertificate) {
@@ -240,52 +302,107 @@ TEST_F(Update, ReportsASettingThatNamesNoServer) {
     EXPECT_EVENTUALLY(HasLabel(Form(), L"The check for an update failed"), testing::IsTrue());
 }
 
+// Also one whose query or fragment would swallow the name of the file.
 TEST_F(Update, RefusesAServerThatIsNoWebServerBeforeAnyConnection) {
     // The test server's own port, so that a request over any protocol would reach it.
-    const std::wstring server = L"ftp://" + Loopback(L"HTTP_PORT") + L"/";
-    UseServer(server);
-    ASSERT_TRUE(WriteFileBytes(ServerPath(L"HTTP_LOG"), ""));
-    const Program update = Launch();
-    const std::wstring refusal =
-        Concat(L"Could not check for an update!\r\nThe update server ", Quoted(server),
-               L" is not an http or https address.\r\n"
-               LR"(Please, correct the value UpdateServer under HKEY_CURRENT_USER\Software\Orvelta.)");
-    {
-        const MessageDialog box;
-        EXPECT_EQ(box.Message(), refusal);
-        Screenshot(L"update-no-web-server", box);
-        box.Answer(IDOK);
+    const std::wstring host = Loopback(L"HTTP_PORT");
+    const struct {
+        std::wstring setting;
+        std::wstring shown;
+        const wchar_t* screenshot;
+    } cases[] = {
+        {L"ftp://" + host + L"/", L"ftp://" + host + L"/", L"update-no-web-server"},
+        {host + L"/latest#", L"http://" + host + L"/latest#/", L"update-fragment"},
+        {L"https://" + host + L"/?", L"https://" + host + L"/?/", nullptr},
+        {host + L"/latest?channel=1", L"http://" + host + L"/latest?channel=1/", nullptr},
+    };
+    ForgetRequests();
+    bool first = true;
+    for (const auto& [setting, shown, screenshot] : cases) {
+        SCOPED_TRACE(ToUtf8(setting));
+        UseServer(setting);
+        const Program update = std::exchange(first, false) ? Launch() : Program(Installed(L"update.exe"));
+        const std::wstring refusal =
+            Concat(L"Could not check for an update!\r\nThe update server ", Quoted(shown),
+                   L" is not an http or https address.\r\n"
+                   LR"(Please, correct the value UpdateServer under HKEY_CURRENT_USER\Software\Orvelta.)");
+        {
+            const MessageDialog box;
+            EXPECT_EQ(box.Message(), refusal);
+            if (screenshot) {
+                Screenshot(screenshot, box);
+            }
+            box.Answer(IDOK);
+        }
+        EXPECT_TRUE(HasLabel(Form(), L"Download from: " + shown));
+        EXPECT_TRUE(HasLabel(Form(), L"The check for an update failed"));
+        if (screenshot) {
+            Screenshot(Concat(screenshot, L"-form"), Form());
+        }
+        Button(Form(), L"Update").Click();
+        EXPECT_EQ(AnswerMessage(), refusal);
+        Button(Form(), L"Cancel").Click();
+        EXPECT_EQ(update.WaitForExit(), 0u);
     }
-    EXPECT_TRUE(HasLabel(Form(), L"Download from: " + server));
-    EXPECT_TRUE(HasLabel(Form(), L"The check for an update failed"));
-    Screenshot(L"update-no-web-server-form", Form());
-    Button(Form(), L"Update").Click();
-    EXPECT_EQ(AnswerMessage(), refusal);
-    EXPECT_EQ(GetFile(ServerPath(L"HTTP_LOG")), L"");
+    EXPECT_EQ(CountRequests(), 0u);
 }
 
-TEST_F(Update, AFailedDownloadLeavesNoFile) {
+TEST_F(Update, AFailedOrRefusedDownloadLeavesNoFileAndSaysWhy) {
+    constexpr wchar_t kServerOrConnection[] = L"Could be a server or an internet connection issue.";
+    constexpr wchar_t kTooLong[] = L"The server's answer was longer than 256 MB.";
+    constexpr wchar_t kLeavesFolder[] = L"The update holds a file that would be unpacked outside its folder.";
     const std::string zip = SampleZip();
-    const std::pair<std::string, const char*> cases[] = {
-        {zip, "error"},
-        {zip, "short"},
-        {zip.substr(0, zip.size() / 2), "unstated"},
-        {"<p>Please log in</p>", ""},
-        {zip, "stalls"},
+    const struct {
+        std::string bytes;
+        const char* fault;
+        const wchar_t* reason;
+        const wchar_t* screenshot = nullptr;
+    } cases[] = {
+        {zip, "error", L"The server answered with error 500."},
+        {zip, "short", L"The connection to the server was lost."},
+        {zip.substr(0, zip.size() / 2), "unstated", kServerOrConnection},
+        {"<p>Please log in</p>", "", kServerOrConnection, L"update-archive-not-whole"},
+        {zip, "stalls", L"The server did not answer in time."},
+        {zip, "oversized", kTooLong},
+        {zip, "endless", kTooLong, L"update-archive-too-long"},
+        {zip, "moved /orveltaupt.zip", L"The server redirects without end."},
+        {ZipWithEntry("../../Windows/evil.txt"), "", kLeavesFolder, L"update-archive-leaves-folder"},
+        {ZipWithEntry("/evil.txt"), "", kLeavesFolder},
+        {ZipWithEntry("C:/evil2.txt"), "", kLeavesFolder},
+        {ZipWithEntry(R"(..\evil.txt)"), "", kLeavesFolder},
     };
     ASSERT_TRUE(CreateFolders(Installed(L"Update")));
     ASSERT_TRUE(WriteFileBytes(Installed(LR"(Update\)") + kArchive, zip));
     const Program update = Start();
-    for (const auto& [bytes, fault] : cases) {
-        SCOPED_TRACE(fault);
+    for (const auto& [bytes, fault, reason, screenshot] : cases) {
+        SCOPED_TRACE(std::string(fault) + " " + ToUtf8(reason));
         Publish(kArchive, bytes, fault);
         EXPECT_EQ(AnswerMessage(IDYES), kOffer);
         ASSERT_TRUE(WaitFor(IsMessageShown, 2 * kPatience));
-        EXPECT_THAT(AnswerMessage(), StartsWith(L"Update was not downloaded!"));
+        {
+            const MessageDialog box;
+            EXPECT_EQ(box.Message(), Concat(L"Update was not downloaded!\r\n", reason, L"\r\n", kTryAgain));
+            if (screenshot) {
+                Screenshot(screenshot, box);
+            }
+            box.Answer(IDOK);
+        }
         EXPECT_TRUE(HasLabel(Form(), L"Update was not downloaded... Try again later."));
         EXPECT_THAT(Downloads(), IsEmpty());
         CheckAgain();
     }
+}
+
+// The download's file goes with the program, and the version file was gone once it had been read.
+TEST_F(Update, EndedByForceItLeavesNoFileBehind) {
+    Publish(kArchive, SampleZip(), "stalls");
+    Program update = Start();
+    EXPECT_EQ(AnswerMessage(IDYES), kOffer);
+    EXPECT_EVENTUALLY(ProgressBar(Form()).Position(), testing::Gt(0));
+    ASSERT_THAT(Downloads(), ElementsAre(StartsWith(L"~ov")));
+    update.End();
+    EXPECT_EVENTUALLY(Downloads(), IsEmpty());
+    EXPECT_FALSE(FileExists(Installed(kVersionFile)));
 }
 
 TEST_F(Update, AStalledDownloadShowsProgressAndCanBeRestartedOrCancelled) {
