@@ -51,10 +51,42 @@ void Click(const MOUSEINPUT& place, Button button) {
     SendInput(std::size(inputs), inputs, sizeof(INPUT));
 }
 
+POINT ClampInto(POINT pixel, const RECT& area) {
+    return {std::clamp(pixel.x, area.left, area.right - 1), std::clamp(pixel.y, area.top, area.bottom - 1)};
+}
+
+// As Windows places the cursor: on the nearest screen, and inside the rectangle that it is clipped to.
+POINT NearestCursorPlace(POINT pixel) {
+    if (MONITORINFO monitor{.cbSize = sizeof monitor};
+        GetMonitorInfoW(MonitorFromPoint(pixel, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        pixel = ClampInto(pixel, monitor.rcMonitor);
+    }
+    if (RECT clip; GetClipCursor(&clip) && clip.left < clip.right && clip.top < clip.bottom) {
+        pixel = ClampInto(pixel, clip);
+    }
+    return pixel;
+}
+
 }  // namespace
 
-void MoveMouse(int x, int y) {
-    SetCursorPos(x, y);
+POINT MoveMouse(int x, int y) {
+    const POINT place = NearestCursorPlace({x, y});
+    SetCursorPos(place.x, place.y);
+    return place;
+}
+
+bool MouseState::operator==(const MouseState& other) const {
+    return cursor.x == other.cursor.x && cursor.y == other.cursor.y && foreground == other.foreground &&
+           capture == other.capture;
+}
+
+MouseState ReadMouseState() {
+    MouseState state{.foreground = GetForegroundWindow()};
+    GetCursorPos(&state.cursor);
+    if (GUITHREADINFO thread{.cbSize = sizeof thread}; GetGUIThreadInfo(0, &thread)) {
+        state.capture = thread.hwndCapture;
+    }
+    return state;
 }
 
 void LeftClick(std::optional<POINT> pixel) {

@@ -7,8 +7,22 @@
 // Synthetic mouse input. Windows drops it without notice when the target program is more privileged.
 namespace orvelta {
 
-// To a pixel of the screen.
-void MoveMouse(int x, int y);
+// To the pixel of a screen nearest to the one given, within the area that the cursor is held to, and returns
+// that pixel.
+POINT MoveMouse(int x, int y);
+
+// What decides where a press goes.
+struct MouseState {
+    POINT cursor{};
+    HWND foreground = nullptr;
+    // Of the foreground window's thread. A control holds the mouse from a press until its release and takes
+    // every press and release meanwhile, wherever the cursor is.
+    HWND capture = nullptr;
+
+    bool operator==(const MouseState& other) const;
+};
+
+[[nodiscard]] MouseState ReadMouseState();
 
 // At the cursor, or at a pixel of the screen. A caller that means a certain place names it, even after
 // MoveMouse: the cursor may have been moved again in between.

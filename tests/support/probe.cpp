@@ -52,6 +52,7 @@ Probe::Probe(std::wstring_view exeName, ProbeOptions options)
     : path_(ScratchPath(exeName)), options_(std::move(options)) {
     probe::Settings settings{.exitCode = options_.exitCode, .refusesToClose = options_.refusesToClose};
     options_.title.copy(settings.title, std::size(settings.title) - 1);
+    options_.button.copy(settings.button, std::size(settings.button) - 1);
     WriteScratchFile(Concat(exeName, probe::kSettingsSuffix),
                      {reinterpret_cast<const char*>(&settings), sizeof settings});
     if (!CopyFileW(TestProgramFile(L"test_probe.exe").c_str(), path_.c_str(), FALSE)) {
@@ -104,6 +105,10 @@ std::vector<ProbeClick> Probe::Clicks() const {
         clicks.push_back({static_cast<Mouse>(event.code), event.position.x, event.position.y});
     }
     return clicks;
+}
+
+size_t Probe::ButtonPresses() const {
+    return ReadEvents(path_, EventKind::ButtonPressed).size();
 }
 
 bool Probe::WasAskedToClose() const {

@@ -12,6 +12,8 @@ namespace orvelta::test {
 struct ProbeOptions {
     // With a title the probe stays, showing a window filled by a text box. Without one it ends at once.
     std::wstring title;
+    // With a caption, a push button stands above the text box.
+    std::wstring button;
     int exitCode = 0;
     bool refusesToClose = false;
 };
@@ -59,6 +61,8 @@ public:
     // Modifiers count only as part of another key.
     std::vector<Keys> KeysPressed() const;
     std::vector<ProbeClick> Clicks() const;
+    // How often its push button has been pressed.
+    size_t ButtonPresses() const;
     bool WasAskedToClose() const;
 
 private:

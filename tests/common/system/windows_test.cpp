@@ -126,5 +126,31 @@ TEST(Clicks, WithoutAPlaceArriveAtTheCursor) {
     EXPECT_EVENTUALLY(moveAndClick(), testing::Contains(FieldsAre(Mouse::Left, 250, 260)));
 }
 
+// The runner waits for the cursor to rest where MoveMouse says it went. A clipped cursor is left out: Wine
+// clips it for some programs only.
+TEST(Cursor, GoesToTheNearestPixelOfTheScreen) {
+    const LONG right = GetSystemMetrics(SM_CXSCREEN) - 1;
+    const LONG bottom = GetSystemMetrics(SM_CYSCREEN) - 1;
+    const struct {
+        POINT pixel;
+        POINT place;
+    } cases[] = {
+        {{250, 260}, {250, 260}},
+        {{-40, 5000}, {0, bottom}},
+        {{right + 1, -1}, {right, 0}},
+    };
+    for (const auto& [pixel, place] : cases) {
+        EXPECT_THAT(MoveMouse(pixel.x, pixel.y), FieldsAre(place.x, place.y)) << pixel.x << ", " << pixel.y;
+        // Repeated, because under Wine a late report of an earlier movement can put the cursor back.
+        const auto moveAndRead = [pixel] {
+            MoveMouse(pixel.x, pixel.y);
+            POINT cursor{};
+            GetCursorPos(&cursor);
+            return std::pair(cursor.x, cursor.y);
+        };
+        EXPECT_EVENTUALLY(moveAndRead(), testing::Pair(place.x, place.y));
+    }
+}
+
 }  // namespace
 }  // namespace orvelta::test

@@ -95,5 +95,34 @@ TEST(MouseItem, AClickOnAMenuTitleLeavesTheMenuOpen) {
     Screenshot(L"menu_opened_by_a_click_item");
 }
 
+// Each window that the cursor crossed may report its positions late, after the cursor has gone on elsewhere.
+TEST(MouseItem, AClickAfterABurstOfClicksElsewherePressesItsButton) {
+    const Probe burst(L"burst.exe", {.title = L"Burst"});
+    const Program burstProgram = burst.Start();
+    const Probe target(L"target.exe", {.title = L"Target", .button = L"Press"});
+    const Program targetProgram = target.Start();
+    const Window targetWindow = WaitForWindow(L"Target");
+    SetWindowPos(targetWindow.Handle(), nullptr, 700, 450, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT button = CentreOf(Button(targetWindow, L"Press").Bounds());
+
+    std::vector<MacroItem> items;
+    std::vector<ProbeClick> burstClicks;
+    for (LONG i = 0; i < 42; ++i) {
+        // Too far apart to make double clicks.
+        const POINT pixel{150 + i % 7 * 60, 150 + i / 7 * 40};
+        items.push_back(MouseAction(L"Click", pixel));
+        burstClicks.push_back({Mouse::Left, pixel.x, pixel.y});
+    }
+    items.push_back(MouseAction(L"Click", button));
+    PlayToEnd(items);
+
+    EXPECT_EVENTUALLY(target.ButtonPresses(), Eq(1U));
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    EXPECT_THAT(cursor, FieldsAre(button.x, button.y));
+    EXPECT_THAT(burst.Clicks(), ElementsAreArray(burstClicks));
+    Screenshot(L"button_pressed_after_a_burst_of_clicks");
+}
+
 }  // namespace
 }  // namespace orvelta::test

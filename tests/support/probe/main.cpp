@@ -16,6 +16,10 @@ namespace {
 
 Settings settings;
 HWND textBox;
+HWND button;
+
+constexpr int kButtonId = 1;
+constexpr SIZE kButtonSize{120, 32};
 
 // In a single write, since several instances share the file.
 void Record(Event event, std::wstring_view text = {}) {
@@ -76,16 +80,25 @@ LRESULT CALLBACK HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
         case WM_CREATE:
             textBox = CreateWindowW(L"Edit", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL, 0, 0,
                                     0, 0, window, nullptr, nullptr, nullptr);
+            if (settings.button[0]) {
+                button = CreateWindowW(L"Button", settings.button, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0,
+                                       0, kButtonSize.cx, kButtonSize.cy, window,
+                                       reinterpret_cast<HMENU>(kButtonId), nullptr, nullptr);
+            }
             return 0;
-        case WM_SIZE:
-            MoveWindow(textBox, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+        case WM_SIZE: {
+            const int top = button ? kButtonSize.cy : 0;
+            MoveWindow(textBox, 0, top, LOWORD(lParam), HIWORD(lParam) - top, TRUE);
             return 0;
+        }
         case WM_SETFOCUS:
             SetFocus(textBox);
             return 0;
         case WM_COMMAND:
             if (HIWORD(wParam) == EN_CHANGE) {
                 RecordText();
+            } else if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kButtonId) {
+                Record({EventKind::ButtonPressed});
             }
             return 0;
         case WM_SYSCOMMAND:
@@ -103,8 +116,10 @@ LRESULT CALLBACK HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
 }
 
 void RunWindow(HINSTANCE instance, int showState) {
-    const WNDCLASSW windowClass{
-        .lpfnWndProc = HandleMessage, .hInstance = instance, .lpszClassName = L"Probe"};
+    const WNDCLASSW windowClass{.lpfnWndProc = HandleMessage,
+                                .hInstance = instance,
+                                .hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                                .lpszClassName = L"Probe"};
     RegisterClassW(&windowClass);
     const WindowHandle window(CreateWindowW(L"Probe", settings.title, WS_OVERLAPPEDWINDOW, 100, 100, 480, 320,
                                             nullptr, nullptr, instance, nullptr));

@@ -11,11 +11,12 @@ inline constexpr wchar_t kEventsSuffix[] = L".events";
 
 struct Settings {
     wchar_t title[1024];
+    wchar_t button[64];
     int exitCode;
     bool refusesToClose;
 };
 
-enum class EventKind { Started, TextChanged, KeyPressed, Clicked, AskedToClose };
+enum class EventKind { Started, TextChanged, KeyPressed, Clicked, ButtonPressed, AskedToClose };
 
 // Followed by `textLength` characters: the box's text, or the working folder, a line feed and the command
 // line.
