@@ -81,7 +81,9 @@ TEST_F(Macros, ANewItemNeverTakesAnIdInUse) {
         {L"-4", L"Apps3"},
         {L"7", L"Apps8"},
         {L"32767", L"Apps32768"},
-        {L"99999999999999999999", L"Apps3"},
+        {L"4611686018427387904", L"Apps4611686018427387905"},
+        {L"9223372036854775807", L"Apps9223372036854775808"},
+        {L"0099999999999999999999", L"Apps100000000000000000000"},
     };
     for (const auto& [counter, id] : cases) {
         ASSERT_TRUE(macro.Erase());
@@ -90,6 +92,41 @@ TEST_F(Macros, ANewItemNeverTakesAnIdInUse) {
         Add({L"c"});
         EXPECT_THAT(IdsAndFiles(macro), ElementsAre(L"Apps1=a", L"Apps2=b", Concat(id, L"=c"))) << counter;
         EXPECT_EQ(L"Apps" + macro.Read(MacroValue::AppsCounter), id);
+    }
+}
+
+// However long the numbers, the counter is never lowered and new items come after all others, one or several.
+TEST_F(Macros, NewItemsFollowTheHighestNumberOfAnyLength) {
+    struct Case {
+        const wchar_t* highest;
+        const wchar_t* counter;
+        const wchar_t* added[3];
+        const wchar_t* counterAfter;
+    };
+    const Case cases[] = {
+        {L"4611686018427387905",
+         L"4611686018427387904",
+         {L"4611686018427387906", L"4611686018427387907", L"4611686018427387908"},
+         L"4611686018427387909"},
+        {L"99999999999999999999",
+         L"2",
+         {L"100000000000000000000", L"100000000000000000001", L"100000000000000000002"},
+         L"100000000000000000003"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(macro.Erase());
+        Add({L"a"});
+        const std::wstring highest = Concat(L"Apps", c.highest);
+        Put(L"Module", highest, L"End");
+        ASSERT_TRUE(macro.OverwriteItem({.id = highest, .module = L"End", .file = L"b"}));
+        ASSERT_TRUE(macro.Write(MacroValue::AppsCounter, c.counter));
+
+        Add({L"c"});
+        ASSERT_TRUE(macro.AddItems(std::vector{Ending(L"d"), Ending(L"e")}));
+        EXPECT_THAT(IdsAndFiles(macro),
+                    ElementsAre(L"Apps1=a", Concat(highest, L"=b"), Concat(L"Apps", c.added[0], L"=c"),
+                                Concat(L"Apps", c.added[1], L"=d"), Concat(L"Apps", c.added[2], L"=e")));
+        EXPECT_EQ(macro.Read(MacroValue::AppsCounter), c.counterAfter);
     }
 }
 
