@@ -73,6 +73,29 @@ TEST_F(Macros, FieldsAreJoinedByIdNotByPosition) {
                 ElementsAre(L"Apps1=End|||||||", L"Apps2=End|b|||||||Skip"));
 }
 
+// As a backup may hold them, such as the expandable text "hex(2)".
+TEST_F(Macros, AnItemOfOtherValueTypesReadsTheSameAloneAndWithAllOthers) {
+    const auto put = [](const wchar_t* field, DWORD type, std::wstring_view data) {
+        ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, Concat(kKey, L'\\', field).c_str(), L"Apps1", type,
+                                  data.data(), static_cast<DWORD>(data.size() * sizeof(wchar_t))),
+                  ERROR_SUCCESS);
+    };
+    using namespace std::string_view_literals;
+    put(L"Module", REG_EXPAND_SZ, L"Watch\0"sv);
+    SetEnvironmentVariableW(L"OV_TEST", L"expanded");
+    put(L"File", REG_EXPAND_SZ, L"%OV_TEST%.exe\0"sv);
+    put(L"Command", REG_MULTI_SZ, L"If it starts...\0\0"sv);
+    put(L"Target", REG_BINARY, L"t"sv);
+    put(L"Skip", REG_EXPAND_SZ, L"Skip"sv);
+
+    const std::optional<MacroItem> item = macro.ReadItem(L"Apps1");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->module, L"Watch");
+    EXPECT_EQ(item->file, L"expanded.exe");
+    EXPECT_TRUE(item->skip);
+    EXPECT_THAT(macro.ReadItems(), ElementsAre(*item));
+}
+
 TEST_F(Macros, ANewItemNeverTakesAnIdInUse) {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
         {L"", L"Apps3"},
