@@ -74,7 +74,6 @@ private:
 
 // Ids without a number keep their order, after all others.
 std::vector<MacroItem> SortedByNumber(std::vector<MacroItem> items) {
-    // An empty number sorts after every other.
     std::vector<std::pair<std::optional<ItemNumber>, size_t>> order;
     order.reserve(items.size());
     for (const MacroItem& item : items) {
