@@ -25,6 +25,10 @@ constexpr int kStatusGap = 45;
 constexpr int kItemGap = 75;
 constexpr int kBarGap = 195;
 
+// All but the two labels, from the top of the client area to its bottom.
+constexpr int kFixedHeight =
+    kMargin + kStatusGap + kItemGap + kBarHeight + kBarGap + ui::kButtonHeight + kMargin;
+
 // Macro names and paths may have no blank to break a line at.
 constexpr ui::LabelStyle kStatusStyle{.font = {.bold = true}, .layout = SS_LEFT | SS_EDITCONTROL};
 constexpr ui::LabelStyle kItemStyle{.layout = SS_LEFT | SS_EDITCONTROL};
@@ -45,10 +49,11 @@ frmRunning::frmRunning(const std::wstring& macro, ui::Action onCancel, ui::Actio
     : Form(nullptr,
            {.caption = Concat(MacroCaption(macro), L" - ", kProductName), .frame = ui::kDialogFrame}),
       macroCaption_(MacroCaption(macro)),
+      statusText_(macroCaption_ + L" is running! Please wait!"),
       onCancel_(std::move(onCancel)),
       onAbort_(std::move(onAbort)),
-      Label1(*this, macroCaption_ + L" is running! Please wait!", Row(0, kStatusHeight), kStatusStyle),
-      lblBalloon(*this, L"Executing:", Row(0, kItemHeight), kItemStyle),
+      Label1(*this, statusText_, Row(0, kStatusHeight), kStatusStyle),
+      lblBalloon(*this, itemText_, Row(0, kItemHeight), kItemStyle),
       ProgressBar1(*this, Row(0, kBarHeight)),
       chaAbort(*this, L" Abort ", ButtonAt(0, 0), [this] { mAbort(); }),
       chaCancel(*this, L" Cancel ", ButtonAt(1, 0), [this] { Cancel(); }),
@@ -64,17 +69,25 @@ frmRunning::frmRunning(const std::wstring& macro, ui::Action onCancel, ui::Actio
 void frmRunning::ShowProgress(const RunProgress& progress) {
     ProgressBar1.SetProgress(progress.number, progress.count);
     if (!progress.itemText.empty()) {
-        lblBalloon.SetText(L"Executing: " + progress.itemText);
+        itemText_ = L"Executing: " + progress.itemText;
         FitTexts();
     }
     RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 // A long macro name or path takes more lines. The window grows with the labels and never shrinks back during
-// the run, so that the buttons do not jump from one item to the next.
+// the run, so that the buttons do not jump from one item to the next; but it stays within the work area, and
+// a text that would take it further is cut short.
 void frmRunning::FitTexts() {
-    const int statusHeight = std::max({kStatusHeight, statusHeight_, Label1.HeightFor(kInnerWidth)});
-    const int itemHeight = std::max({kItemHeight, itemHeight_, lblBalloon.HeightFor(kInnerWidth)});
+    const int room = LargestClientHeight() - kFixedHeight;
+    const int statusHeight =
+        std::min(std::max({kStatusHeight, statusHeight_, Label1.HeightFor(statusText_, kInnerWidth)}),
+                 room - kItemHeight);
+    const int itemHeight =
+        std::min(std::max({kItemHeight, itemHeight_, lblBalloon.HeightFor(itemText_, kInnerWidth)}),
+                 room - statusHeight);
+    Label1.SetTextWithin(statusText_, kInnerWidth, statusHeight);
+    lblBalloon.SetTextWithin(itemText_, kInnerWidth, itemHeight);
     if (statusHeight == statusHeight_ && itemHeight == itemHeight_) {
         return;
     }
@@ -108,7 +121,7 @@ void frmRunning::mAbort() {
 
 void frmRunning::Cancel() {
     onCancel_();
-    Label1.SetText(macroCaption_ + L" was canceled! Wait current item ends!");
+    statusText_ = macroCaption_ + L" was canceled! Wait current item ends!";
     FitTexts();
 }
 

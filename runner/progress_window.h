@@ -29,6 +29,9 @@ private:
     void FitTexts();
 
     std::wstring macroCaption_;
+    // Whole, as the labels would show them with room enough.
+    std::wstring statusText_;
+    std::wstring itemText_ = L"Executing:";
     ui::Action onCancel_;
     ui::Action onAbort_;
     // Of the two labels as laid out, in twips.

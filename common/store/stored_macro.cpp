@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <limits>
 #include <map>
 #include <tuple>
 
 #include "common/base/text_list.h"
+#include "common/store/item_number.h"
 #include "common/system/registry.h"
 
 namespace orvelta {
@@ -40,15 +40,12 @@ const wchar_t* NameOf(MacroValue value) {
 
 constexpr std::array kContentValues{MacroValue::Name, MacroValue::Path, MacroValue::AppsCounter};
 
-// Larger numbers are junk, and counting on from them could overflow.
-constexpr std::int64_t kHighestNumber = std::numeric_limits<std::int64_t>::max() / 2;
-
-std::int64_t UsableNumber(std::optional<std::int64_t> number) {
-    return number && *number > 0 && *number <= kHighestNumber ? *number : 0;
-}
-
 std::wstring ItemId(std::int64_t number) {
     return Concat(kIdPrefix, std::to_wstring(number));
+}
+
+std::wstring ItemId(const ItemNumber& number) {
+    return Concat(kIdPrefix, number.ToText());
 }
 
 // Finds the item that a value belongs to. The sub keys almost always list the same names in the same order,
@@ -77,14 +74,17 @@ private:
 
 // Ids without a number keep their order, after all others.
 std::vector<MacroItem> SortedByNumber(std::vector<MacroItem> items) {
-    std::vector<std::pair<std::int64_t, size_t>> order;
+    std::vector<std::pair<std::optional<ItemNumber>, size_t>> order;
     order.reserve(items.size());
     for (const MacroItem& item : items) {
-        order.emplace_back(
-            NumberInName(item.id, kIdPrefix).value_or(std::numeric_limits<std::int64_t>::max()),
-            order.size());
+        order.emplace_back(ItemNumber::InName(item.id, kIdPrefix), order.size());
     }
-    std::ranges::sort(order);
+    std::ranges::sort(order, [](const auto& left, const auto& right) {
+        if (left.first.has_value() != right.first.has_value()) {
+            return left.first.has_value();
+        }
+        return left < right;
+    });
 
     std::vector<MacroItem> sorted;
     sorted.reserve(items.size());
@@ -291,18 +291,22 @@ bool StoredMacro::AppendItems(std::span<const MacroItem> items, int counterGap) 
     }
     TextList usedIds;
     ListRegValueNames(root_, FieldKey(kModuleKey), usedIds);
-    std::int64_t number = UsableNumber(ParseNumber(Read(MacroValue::AppsCounter)));
+    // A counter that is no number counts as 0, and one that lags behind the items as their highest number.
+    ItemNumber number = ItemNumber::Parse(Read(MacroValue::AppsCounter)).value_or(ItemNumber());
     for (const std::wstring& id : usedIds) {
-        number = std::max(number, UsableNumber(NumberInName(id, kIdPrefix)));
+        number = std::max(number, ItemNumber::InName(id, kIdPrefix).value_or(ItemNumber()));
     }
 
+    // Above every number in use, so no id is taken twice.
     std::vector<MacroItem> added(items.begin(), items.end());
     for (MacroItem& item : added) {
-        do {
-            item.id = ItemId(++number);
-        } while (FindListItem(usedIds, item.id));
+        number = number.Next();
+        item.id = ItemId(number);
     }
-    if (WriteItems(added) && Write(MacroValue::AppsCounter, std::to_wstring(number + counterGap))) {
+    for (int gap = 0; gap < counterGap; ++gap) {
+        number = number.Next();
+    }
+    if (WriteItems(added) && Write(MacroValue::AppsCounter, number.ToText())) {
         return true;
     }
     for (const MacroItem& item : added) {

@@ -62,12 +62,19 @@ std::optional<RawValue> QueryValue(HKEY root, const std::wstring& path, const st
     return value;
 }
 
+// A text that Windows does not expand, such as one longer than it takes, stays as it is.
 std::wstring ExpandVariables(const std::wstring& text) {
     std::wstring expanded(ExpandEnvironmentStringsW(text.c_str(), nullptr, 0), L'\0');
-    ExpandEnvironmentStringsW(text.c_str(), expanded.data(), static_cast<DWORD>(expanded.size()));
+    if (expanded.empty() ||
+        !ExpandEnvironmentStringsW(text.c_str(), expanded.data(), static_cast<DWORD>(expanded.size()))) {
+        return text;
+    }
     return StripNull(expanded);
 }
 
+// The one rule by which every read turns a value into text, whether it reads one value or all of a key, so
+// that no two programs disagree on what an item holds. The product writes only REG_SZ; the other types come
+// from other programs or from a backup.
 std::wstring AsText(const RawValue& value) {
     switch (value.type) {
         case REG_SZ:
@@ -117,7 +124,7 @@ std::wstring ReadRegString(HKEY root, const std::wstring& path, const std::wstri
 
 std::optional<std::wstring> FindRegString(HKEY root, const std::wstring& path, const std::wstring& name) {
     const std::optional<RawValue> value = QueryValue(root, path, name);
-    if (!value || value->type != REG_SZ) {
+    if (!value) {
         return std::nullopt;
     }
     return AsText(*value);

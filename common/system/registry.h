@@ -27,14 +27,16 @@ struct RegValue {
 
 [[nodiscard]] bool CreateRegKey(HKEY root, const std::wstring& path);
 
-// The text up to its first NUL; empty for a value of any other type.
+// Every read, of one value or of all values of a key, gives a value of any type as the same text: a REG_SZ up
+// to its first NUL, a REG_EXPAND_SZ expanded, the strings of a REG_MULTI_SZ each followed by a blank, a
+// REG_DWORD as a signed decimal number, and any other type's bytes as characters of the ANSI code page.
 std::wstring ReadRegString(HKEY root, const std::wstring& path, const std::wstring& name);
 
 // As ReadRegString, but tells a missing value from an empty one.
 [[nodiscard]] std::optional<std::wstring> FindRegString(HKEY root, const std::wstring& path,
                                                         const std::wstring& name);
 
-// A value of any type as text. `type`, when given, receives its registry type.
+// As ReadRegString. `type`, when given, receives the value's registry type.
 std::wstring GetRegValueText(HKEY root, const std::wstring& path, const std::wstring& name,
                              DWORD* type = nullptr);
 

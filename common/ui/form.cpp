@@ -55,9 +55,19 @@ void Form::SetClientSize(int width, int height) {
                        GetWindowLongW(Handle(), GWL_EXSTYLE));
     SetWindowPos(Handle(), nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    if (!IsWindowVisible(Handle())) {
+    if (IsWindowVisible(Handle())) {
+        KeepInWorkArea(Handle());
+    } else {
         CenterForm(Handle(), owner_);
     }
+}
+
+int Form::LargestClientHeight() const {
+    RECT frame{};
+    AdjustWindowRectEx(&frame, GetWindowLongW(Handle(), GWL_STYLE), GetMenu(Handle()) != nullptr,
+                       GetWindowLongW(Handle(), GWL_EXSTYLE));
+    const RECT area = WorkAreaOf(Handle());
+    return ToTwips(area.bottom - area.top - (frame.bottom - frame.top));
 }
 
 void Form::ShowModal(int showCommand) {

@@ -60,8 +60,12 @@ protected:
     // Once, from Close.
     virtual void OnClosed() {}
 
-    // In twips. A form that is shown keeps its top left corner; one that is not is centred again.
+    // In twips. A form that is shown keeps its top left corner, as far as the work area allows; one that is
+    // not is centred again.
     void SetClientSize(int width, int height);
+
+    // In twips: the tallest client area with which the form still fits into the work area of its screen.
+    int LargestClientHeight() const;
 
     // What F1 opens; without a topic it does nothing.
     void SetHelpTopic(HelpTopic topic) { helpTopic_ = topic; }

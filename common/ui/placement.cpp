@@ -56,6 +56,21 @@ void MoveTo(HWND window, POINT position) {
 
 }  // namespace
 
+RECT WorkAreaOf(HWND window) {
+    return WorkAreaAround(RectOf(window));
+}
+
+void KeepInWorkArea(HWND window) {
+    const RECT rect = RectOf(window);
+    const RECT area = WorkAreaAround(rect);
+    const SIZE size = SizeOf(rect);
+    const POINT position{std::max(std::min(rect.left, area.right - size.cx), area.left),
+                         std::max(std::min(rect.top, area.bottom - size.cy), area.top)};
+    if (position.x != rect.left || position.y != rect.top) {
+        MoveTo(window, position);
+    }
+}
+
 POINT ComputeWindowPosition(SIZE size, const Surroundings& surroundings, PlacementMode mode, int offset) {
     const RECT& area = surroundings.workArea;
     POINT position = Preferred(size, surroundings, mode, offset);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/base/text.h"
+
 namespace orvelta::ui {
 namespace {
 
@@ -19,14 +21,48 @@ Label::Label(Window& parent, const std::wstring& text, const Bounds& bounds, con
     SetFont(style.font);
 }
 
-int Label::HeightFor(int width) const {
+int Label::HeightFor(const std::wstring& text, int width) const {
     const MemoryDcHandle dc(CreateCompatibleDC(nullptr));
     SelectObject(dc.Get(), reinterpret_cast<HFONT>(Send(WM_GETFONT)));
     const UINT breaking = (GetWindowLongW(Handle(), GWL_STYLE) & SS_EDITCONTROL) ? DT_EDITCONTROL : 0;
     RECT rect{.right = ToPixels(width)};
-    const std::wstring text = Text();
-    return ToTwips(DrawTextW(dc.Get(), text.c_str(), -1, &rect,
+    return ToTwips(DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &rect,
                              DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX | breaking));
+}
+
+void Label::SetTextWithin(const std::wstring& text, int width, int height) {
+    if (HeightFor(text, width) <= height) {
+        SetText(text);
+        return;
+    }
+    constexpr std::wstring_view kEllipsis = L"...";
+    // Such as the delay below an item's path: the line that the user would miss most is the last.
+    const size_t lastLine = text.rfind(kLineBreak);
+    std::wstring tail = lastLine == text.npos ? L"" : text.substr(lastLine);
+    if (HeightFor(Concat(kEllipsis, tail), width) > height) {
+        tail.clear();
+    }
+    const std::wstring_view head = std::wstring_view(text).substr(0, tail.empty() ? text.size() : lastLine);
+    const auto cut = [&](size_t length) {
+        std::wstring_view kept = head.substr(0, length);
+        // Neither half of a line break nor of a surrogate pair is left behind.
+        if (!kept.empty() && (kept.back() == L'\r' || IS_HIGH_SURROGATE(kept.back()))) {
+            kept.remove_suffix(1);
+        }
+        return Concat(kept, kEllipsis, tail);
+    };
+    // The longest start that fits, in as many measurements as the text has binary digits.
+    size_t fits = 0;
+    size_t tooLong = head.size();
+    while (tooLong - fits > 1) {
+        const size_t middle = fits + (tooLong - fits) / 2;
+        if (HeightFor(cut(middle), width) <= height) {
+            fits = middle;
+        } else {
+            tooLong = middle;
+        }
+    }
+    SetText(cut(fits));
 }
 
 TextBox::TextBox(Window& parent, const Bounds& bounds, Action onChange, Kind kind)

@@ -23,9 +23,14 @@ class Label : public Window {
 public:
     Label(Window& parent, const std::wstring& text, const Bounds& bounds, const LabelStyle& style = {});
 
-    // In twips: how tall the label must be to show the whole of its text in lines of this width. A word that
-    // is wider than a line is broken, as the label itself breaks it.
-    int HeightFor(int width) const;
+    // In twips: how tall the label must be to show the whole of its text, or of this one, in lines of this
+    // width. A word that is wider than a line is broken, as the label itself breaks it.
+    int HeightFor(int width) const { return HeightFor(Text(), width); }
+    int HeightFor(const std::wstring& text, int width) const;
+
+    // Shows as much of the text as lines of this width fit into this height, in twips. A text that does not
+    // fit is cut short with "...", and keeps its last line when it has several.
+    void SetTextWithin(const std::wstring& text, int width, int height);
 
 protected:
     std::optional<COLORREF> TextColor() const override { return color_; }

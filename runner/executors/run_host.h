@@ -51,7 +51,7 @@ public:
     void HandleMessages() { Wait({}); }
 
     void WaitDelay(const MacroItem& item) {
-        if (const std::chrono::seconds delay = ParseDelay(item.delay); delay.count() > 0) {
+        if (const std::chrono::milliseconds delay = ParseDelay(item.delay); delay.count() > 0) {
             Wait(delay);
         }
     }

@@ -13,14 +13,15 @@ namespace {
 using namespace std::chrono_literals;
 
 void CheckDelay(std::wstring_view text) {
-    const std::chrono::seconds delay = ParseDelay(text);
+    const std::chrono::milliseconds delay = ParseDelay(text);
+    const auto wholeSeconds = std::chrono::floor<std::chrono::seconds>(delay);
     Require(delay >= 0s && delay <= kLongestDelay);
-    Require(ParseInterval(text) == std::max(delay, 1s));
+    Require(ParseInterval(text) == std::max(wholeSeconds, 1s));
     // Three digits of hours would no longer be the colon form.
-    Require(delay >= 100h || ParseDelay(FormatDelay(delay)) == delay);
+    Require(delay >= 100h || ParseDelay(FormatDelay(delay)) == wholeSeconds);
     if (IsAllDigits(text)) {
         const double number = std::wcstod(std::wstring(text).c_str(), nullptr);
-        Require(static_cast<double>(delay.count()) == std::min<double>(number, kLongestDelay.count()));
+        Require(static_cast<double>(wholeSeconds.count()) == std::min<double>(number, kLongestDelay.count()));
     }
 }
 

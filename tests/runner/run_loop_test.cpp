@@ -31,9 +31,10 @@ protected:
 };
 
 TEST_F(RunLoop, WaitsEachDelayInEitherFormAndNoneThatIsNoNumber) {
-    Play({Pause(L"01:02:03"), Pause(L"12"), Pause(L"-"), Pause(L"soon"), Pause(L"-5"), Pause(L"4294968")});
+    Play({Pause(L"01:02:03"), Pause(L"12"), Pause(L"-"), Pause(L"soon"), Pause(L"-5"), Pause(L"4294968"),
+          Pause(L"1.5"), Pause(L"2.5")});
 
-    EXPECT_THAT(host.delays, ElementsAre(3723s, 12s, 4294968s));
+    EXPECT_THAT(host.delays, ElementsAre(3723s, 12s, 4294968s, 1500ms, 2500ms));
 }
 
 TEST_F(RunLoop, ASkipMarkCoversOnlyItsOwnItem) {

@@ -45,28 +45,44 @@ TEST(TextList, RemovalStartsFromTheEnd) {
 }
 
 TEST(DelayText, BothFormsAreReadAndJunkIsNoDelay) {
-    const std::pair<const wchar_t*, std::int64_t> cases[] = {
-        {L"01:02:03", 3723},
-        {L"00:90", 5400},
-        {L"75", 75},
-        {L"2.5", 2},
-        {L"-", 0},
-        {L"", 0},
-        {L"-5", 0},
-        {L"soon", 0},
-        {L"1:02:03", 0},
-        {L"00:-1:07", 7},
-        {L"4294968", 4294968},
-        {L"99999999999999999999", kLongestDelay.count()},
-        {L"00:99999999999999999999:00", kLongestDelay.count()},
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    const std::pair<const wchar_t*, milliseconds> cases[] = {
+        {L"01:02:03", seconds(3723)},
+        {L"00:90", seconds(5400)},
+        {L"75", seconds(75)},
+        {L"1.5", milliseconds(1500)},
+        {L" 2.5 ", milliseconds(2500)},
+        {L".25", milliseconds(250)},
+        {L"3.", seconds(3)},
+        {L"0.0004", milliseconds(0)},
+        {L"0.0005", milliseconds(1)},
+        {L"1.99951", seconds(2)},
+        {L"00:00:2.5", seconds(2)},
+        {L"-", {}},
+        {L"", {}},
+        {L".", {}},
+        {L"-5", {}},
+        {L"-1.5", {}},
+        {L"1.5.5", {}},
+        {L"1,5", {}},
+        {L"soon", {}},
+        {L"1:02:03", {}},
+        {L"00:-1:07", seconds(7)},
+        {L"4294968", seconds(4294968)},
+        {L"99999999999999999999", kLongestDelay},
+        {L"99999999999999999999.5", kLongestDelay},
+        {L"00:99999999999999999999:00", kLongestDelay},
     };
-    for (const auto& [text, seconds] : cases) {
-        EXPECT_EQ(ParseDelay(text).count(), seconds) << text;
+    for (const auto& [text, delay] : cases) {
+        EXPECT_EQ(ParseDelay(text), delay) << text;
     }
     EXPECT_EQ(ParseInterval(L"00:00:00").count(), 1);
     EXPECT_EQ(ParseInterval(L"90").count(), 90);
+    EXPECT_EQ(ParseInterval(L"2.5").count(), 2);
     EXPECT_EQ(FormatDelay(L"12", L"0", L"5"), L"12:00:05");
-    EXPECT_EQ(FormatDelay(std::chrono::seconds(3675)), L"01:01:15");
+    EXPECT_EQ(FormatDelay(seconds(3675)), L"01:01:15");
+    EXPECT_EQ(FormatDelay(milliseconds(2999)), L"00:00:02");
 }
 
 TEST(HelperArgument, AMacrosNameMayHoldTheSeparator) {

@@ -73,6 +73,29 @@ TEST_F(Macros, FieldsAreJoinedByIdNotByPosition) {
                 ElementsAre(L"Apps1=End|||||||", L"Apps2=End|b|||||||Skip"));
 }
 
+// As a backup may hold them, such as the expandable text "hex(2)".
+TEST_F(Macros, AnItemOfOtherValueTypesReadsTheSameAloneAndWithAllOthers) {
+    const auto put = [](const wchar_t* field, DWORD type, std::wstring_view data) {
+        ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, Concat(kKey, L'\\', field).c_str(), L"Apps1", type,
+                                  data.data(), static_cast<DWORD>(data.size() * sizeof(wchar_t))),
+                  ERROR_SUCCESS);
+    };
+    using namespace std::string_view_literals;
+    put(L"Module", REG_EXPAND_SZ, L"Watch\0"sv);
+    SetEnvironmentVariableW(L"OV_TEST", L"expanded");
+    put(L"File", REG_EXPAND_SZ, L"%OV_TEST%.exe\0"sv);
+    put(L"Command", REG_MULTI_SZ, L"If it starts...\0\0"sv);
+    put(L"Target", REG_BINARY, L"t"sv);
+    put(L"Skip", REG_EXPAND_SZ, L"Skip"sv);
+
+    const std::optional<MacroItem> item = macro.ReadItem(L"Apps1");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->module, L"Watch");
+    EXPECT_EQ(item->file, L"expanded.exe");
+    EXPECT_TRUE(item->skip);
+    EXPECT_THAT(macro.ReadItems(), ElementsAre(*item));
+}
+
 TEST_F(Macros, ANewItemNeverTakesAnIdInUse) {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
         {L"", L"Apps3"},
@@ -81,7 +104,9 @@ TEST_F(Macros, ANewItemNeverTakesAnIdInUse) {
         {L"-4", L"Apps3"},
         {L"7", L"Apps8"},
         {L"32767", L"Apps32768"},
-        {L"99999999999999999999", L"Apps3"},
+        {L"4611686018427387904", L"Apps4611686018427387905"},
+        {L"9223372036854775807", L"Apps9223372036854775808"},
+        {L"0099999999999999999999", L"Apps100000000000000000000"},
     };
     for (const auto& [counter, id] : cases) {
         ASSERT_TRUE(macro.Erase());
@@ -90,6 +115,41 @@ TEST_F(Macros, ANewItemNeverTakesAnIdInUse) {
         Add({L"c"});
         EXPECT_THAT(IdsAndFiles(macro), ElementsAre(L"Apps1=a", L"Apps2=b", Concat(id, L"=c"))) << counter;
         EXPECT_EQ(L"Apps" + macro.Read(MacroValue::AppsCounter), id);
+    }
+}
+
+// However long the numbers, the counter is never lowered and new items come after all others, one or several.
+TEST_F(Macros, NewItemsFollowTheHighestNumberOfAnyLength) {
+    struct Case {
+        const wchar_t* highest;
+        const wchar_t* counter;
+        const wchar_t* added[3];
+        const wchar_t* counterAfter;
+    };
+    const Case cases[] = {
+        {L"4611686018427387905",
+         L"4611686018427387904",
+         {L"4611686018427387906", L"4611686018427387907", L"4611686018427387908"},
+         L"4611686018427387909"},
+        {L"99999999999999999999",
+         L"2",
+         {L"100000000000000000000", L"100000000000000000001", L"100000000000000000002"},
+         L"100000000000000000003"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(macro.Erase());
+        Add({L"a"});
+        const std::wstring highest = Concat(L"Apps", c.highest);
+        Put(L"Module", highest, L"End");
+        ASSERT_TRUE(macro.OverwriteItem({.id = highest, .module = L"End", .file = L"b"}));
+        ASSERT_TRUE(macro.Write(MacroValue::AppsCounter, c.counter));
+
+        Add({L"c"});
+        ASSERT_TRUE(macro.AddItems(std::vector{Ending(L"d"), Ending(L"e")}));
+        EXPECT_THAT(IdsAndFiles(macro),
+                    ElementsAre(L"Apps1=a", Concat(highest, L"=b"), Concat(L"Apps", c.added[0], L"=c"),
+                                Concat(L"Apps", c.added[1], L"=d"), Concat(L"Apps", c.added[2], L"=e")));
+        EXPECT_EQ(macro.Read(MacroValue::AppsCounter), c.counterAfter);
     }
 }
 

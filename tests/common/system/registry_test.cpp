@@ -44,7 +44,8 @@ TEST(Registry, WhatIsMissingReadsAsNothingAndIsNotCreated) {
     EXPECT_EQ(FindRegString(kUser, kKey, L"Name"), std::nullopt);
 }
 
-TEST(Registry, ValuesOfOtherProgramsAreReadByTheirType) {
+// Whatever reads a value, one at a time or all of a key at once, gets the same text.
+TEST(Registry, ValuesOfOtherProgramsAreReadByTheirTypeByEveryRead) {
     SetEnvironmentVariableW(L"OV_TEST", L"expanded");
     const DWORD number = 0xFFFFFFFE;
     WriteRaw(L"cut", REG_SZ, L"a\0b\0"sv);
@@ -61,14 +62,20 @@ TEST(Registry, ValuesOfOtherProgramsAreReadByTheirType) {
                  {L"expand", REG_EXPAND_SZ, L"<expanded>"},
                  {L"multi", REG_MULTI_SZ, L"a b "},
                  {L"number", REG_DWORD, L"-2"},
-                 {L"binary", REG_BINARY, L"xyz"},
-                 {L"missing", REG_NONE, L""}};
+                 {L"binary", REG_BINARY, L"xyz"}};
+    std::vector<RegValue> expected;
     for (const auto& [name, type, text] : cases) {
         DWORD foundType = 99;
         EXPECT_EQ(GetRegValueText(kUser, kKey, name, &foundType), text);
         EXPECT_EQ(foundType, type);
-        EXPECT_EQ(ReadRegString(kUser, kKey, name), type == REG_SZ ? text : L"");
+        EXPECT_EQ(FindRegString(kUser, kKey, name), text);
+        EXPECT_EQ(ReadRegString(kUser, kKey, name), text);
+        expected.push_back({name, text});
     }
+    EXPECT_THAT(EnumRegValues(kUser, kKey), testing::UnorderedElementsAreArray(expected));
+    DWORD missingType = 99;
+    EXPECT_EQ(GetRegValueText(kUser, kKey, L"missing", &missingType), L"");
+    EXPECT_EQ(missingType, static_cast<DWORD>(REG_NONE));
 }
 
 TEST(Registry, ListsAppendEveryEntryHoweverLong) {

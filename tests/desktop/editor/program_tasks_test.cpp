@@ -32,6 +32,24 @@ TEST_F(Template, AddStaysOpenWithFreshInputsAndEscapeKeepsWhatWasAdded) {
                                       L"Apps2=DOS|b.exe||-|Normal|00:00:00|-|-"));
 }
 
+TEST_F(Template, ANewItemFollowsTheHighestNumberHoweverLarge) {
+    Start({EndItem(L"first")});
+    const StoredMacro macro(L"Daily");
+    const std::wstring highest = L"Apps4611686018427387905";
+    ASSERT_TRUE(WriteRegString(HKEY_CURRENT_USER, Concat(kMacrosKey, L"\\Daily\\Module"), highest, L"End"));
+    MacroItem item = EndItem(L"highest");
+    item.id = highest;
+    ASSERT_TRUE(macro.OverwriteItem(item));
+    ASSERT_TRUE(macro.Write(MacroValue::AppsCounter, L"4611686018427387904"));
+
+    OpenToAdd(L"Start DOS application");
+    Box(L"1.").SetText(L"new.exe");
+    ClickToClose(L"Add and Close");
+    EXPECT_THAT(editor->Tasks(), ElementsAre(L"End: first", L"End: highest", L"Execute: new.exe "));
+    EXPECT_THAT(Stored().back(), testing::StartsWith(L"Apps4611686018427387906=DOS|new.exe"));
+    EXPECT_EQ(macro.Read(MacroValue::AppsCounter), L"4611686018427387906");
+}
+
 TEST_F(Template, EnterSavesInPlaceAndKeepsTheSkipMark) {
     Start({ItemOf(L"DOS|a.exe||-|Show|90|-|-|Skip"), EndItem(L"last")});
     OpenToEdit(0, L"Start DOS application");

@@ -1,3 +1,4 @@
+#include "common/system/registry.h"
 #include "tests/desktop/resident/watch_fixture.h"
 
 namespace orvelta::test {
@@ -40,6 +41,26 @@ TEST_F(ProcessWatch, ATargetLongerThanWindowsTakesStartsNothingAndTheWatchEndsAs
     const Program running = game.Start();
     ExpectCleanEnd(watch);
     EXPECT_THAT(target.Starts(), IsEmpty());
+}
+
+// As a backup may hold it: the runner and the watch program agree that it is there.
+TEST_F(ProcessWatch, WatchesForAnItemStoredAsExpandableText) {
+    const StoredMacro macro = StoreMacro({Item(L"If it starts...", L"game.exe", L"No")});
+    const std::wstring id = macro.ReadItems().at(0).id;
+    for (const wchar_t* field : {L"Module", L"File", L"Command", L"Target", L"Window", L"Delay", L"Wait"}) {
+        const std::wstring key = Concat(kMacrosKey, L'\\', kMacroName, L'\\', field);
+        const std::wstring text = ReadRegString(HKEY_CURRENT_USER, key, id);
+        ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), id.c_str(), REG_EXPAND_SZ, text.c_str(),
+                                  static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))),
+                  ERROR_SUCCESS);
+    }
+    EXPECT_EQ(Play().WaitForExit(), 0U);
+    const Program watch = WaitForProgram(L"watch.exe");
+    EXPECT_EQ(TrayIcon(watch).Tip(), L"Orvelta Watch");
+
+    const Program running = game.Start();
+    ExpectCleanEnd(watch);
+    target.WaitForStart();
 }
 
 TEST_F(ProcessWatch, PausesAfterTheProgramEndsAndFiresAgainWhenResumed) {

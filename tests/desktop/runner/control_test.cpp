@@ -72,10 +72,12 @@ void ExpectAllTextShows(const Window& progress) {
             EXPECT_FALSE(IntersectRect(&common, &bounds, &otherBounds)) << ToUtf8(controls[other].Caption());
         }
     }
-    RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    // The task bar must not cover the buttons.
+    RECT workArea{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0));
     RECT outside{};
     const RECT window = progress.Bounds();
-    EXPECT_FALSE(SubtractRect(&outside, &window, &screen));
+    EXPECT_FALSE(SubtractRect(&outside, &window, &workArea));
 }
 
 TEST(Starting, APointerFileOrANameSelectsTheMacro) {
@@ -231,6 +233,28 @@ TEST(ProgressWindow, ShowsAllOfTheLongestNameAndPath) {
     Button(progress, L"Abort").Click();
     AnswerMessage(IDYES);
     runner.WaitForExit();
+}
+
+TEST(ProgressWindow, StaysInTheWorkAreaAndCutsWhatDoesNotFit) {
+    for (const size_t length : {5000U, 32767U}) {
+        const std::wstring program(length, L'm');
+        SCOPED_TRACE(length);
+        // The window is shown for the first item and grows for the second.
+        const Program runner =
+            Play({Mark(L"a"), {.module = L"End", .file = program, .delay = kAnHour}}, {MacroValue::InfoWin});
+        const Window progress = WaitForWindow(kProgressTitle);
+        const Label current(progress, L"Executing: Item 2 of 2 - End: mmm");
+        const std::wstring caption = current.Caption();
+        EXPECT_TRUE(caption.ends_with(L"m...\r\nDelay: 01:00:00"))
+            << ToUtf8(caption.substr(caption.size() - 30));
+        EXPECT_LT(caption.size(), program.size());
+        ExpectAllTextShows(progress);
+        Screenshot(L"progress_window_cut_" + std::to_wstring(length), progress);
+
+        Button(progress, L"Abort").Click();
+        AnswerMessage(IDYES);
+        runner.WaitForExit();
+    }
 }
 
 TEST(ProgressWindow, CancelLetsTheCurrentItemAct) {
