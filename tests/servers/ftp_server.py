@@ -3,8 +3,8 @@
     /usr/bin/python3 tests/servers/ftp_server.py <command> [<argument>...]
 
 The command finds the server in FTP_PORT, its files in the folder FTP_ROOT, and every command that it has
-received in the file FTP_LOG. All users have the password below. The user "tester" meets a sound server; each
-of the others meets one fault, and replies that end with the password and "DONE.".
+received in the file FTP_LOG. All users have the password below. The user "tester" meets a sound server, which
+takes names in UTF-8; each of the others meets one fault, and replies that end with the password and "DONE.".
 """
 
 import logging
@@ -37,6 +37,7 @@ FAULTY_USERS = {
     "unrenaming": "stores files, but may not rename them",
     "unreplacing": "renames a file only onto a free name",
     "renames-once": "renames a file only onto a free name, and only once",
+    "western": "does not list UTF8 among its features, and reads names in the Western code page",
 }
 PERMISSIONS = {"unrenaming": "elradmw"}
 BYTES_BEFORE_FAULT = 256 * 1024
@@ -82,11 +83,24 @@ class ControlChannel(FTPHandler):
             print(line, file=log)
         if (self.username, cmd) == ("sizeless", "SIZE"):
             self.respond("502 Not implemented.")
+        elif (cmd, arg.upper()) == ("OPTS", "UTF8 ON") and self.username != "western":
+            self.respond("200 Always in UTF8 mode.")
         elif cmd == "RNTO" and self.refuses_to_rename_onto(arg):
             self._rnfr = None
             self.respond("550 Not onto that name.")
         elif (self.username, cmd) != ("mute", "PASS"):
             super().pre_process_command(line, cmd, arg)
+
+    def decode(self, data):
+        if self.username == "western":
+            return data.decode("cp1252", self.unicode_errors)
+        return super().decode(data)
+
+    def ftp_FEAT(self, line):
+        if self.username != "western":
+            return super().ftp_FEAT(line)
+        self.push("211-Features supported:\r\n SIZE\r\n")
+        return self.respond("211 End FEAT.")
 
     def refuses_to_rename_onto(self, name):
         if self.username not in ("unreplacing", "renames-once"):
