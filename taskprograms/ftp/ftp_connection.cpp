@@ -1,5 +1,6 @@
 #include "taskprograms/ftp/ftp_connection.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -14,6 +15,7 @@ namespace {
 constexpr int kSizeReply = 213;
 constexpr size_t kLongestReplies = 16384;
 constexpr int kHighestPort = 65535;
+constexpr wchar_t kLastAscii = 0x7F;
 
 [[noreturn]] void Fail(std::wstring reason) {
     throw net::TransferFailure{std::move(reason)};
@@ -100,16 +102,6 @@ FtpConnection::FtpConnection(net::TransferLink& link, const FtpAccount& account)
         Fail(refused ? kLoginFailed : net::DescribeInternetError(error));
     }
     connection_.Reset(connection);
-
-    // A server that takes names in UTF-8 lists that among its features, and some take them so only once
-    // asked. Where WinINet has kept only the last line of the list, the answer to that tells instead.
-    if (SendCommand(L"FEAT")) {
-        const std::optional<bool> listed = ListsFeature(LastReplies(), L"UTF8");
-        if (listed.value_or(true)) {
-            const bool agreed = Ask(L"OPTS UTF8 ON").code / 100 == 2;
-            utf8_ = listed.value_or(agreed);
-        }
-    }
 }
 
 std::uint64_t FtpConnection::Store(HANDLE localFile, const std::wstring& remotePath, DataType type) {
@@ -145,12 +137,30 @@ FtpReply FtpConnection::Ask(const std::wstring& command) {
                                                                                            : FtpReply{};
 }
 
-void FtpConnection::RequireSendable(const std::wstring& remotePath) const {
+void FtpConnection::RequireSendable(const std::wstring& remotePath) {
     std::ignore = Encode(remotePath, L"remote path");
 }
 
-std::string FtpConnection::Encode(const std::wstring& text, const wchar_t* what) const {
-    return CommandBytes(text, what, utf8_);
+std::string FtpConnection::Encode(const std::wstring& text, const wchar_t* what) {
+    // ASCII reads the same either way, and asking costs the server's time.
+    if (!utf8_ && std::ranges::any_of(text, [](wchar_t character) { return character > kLastAscii; })) {
+        utf8_ = TakesUtf8();
+    }
+    return CommandBytes(text, what, utf8_.value_or(false));
+}
+
+// A server that takes names in UTF-8 lists that among its features, and some take them so only once asked.
+// Where WinINet has kept only the last line of the list, the answer to that tells instead.
+bool FtpConnection::TakesUtf8() {
+    if (!SendCommand(L"FEAT")) {
+        return false;
+    }
+    const std::optional<bool> listed = ListsFeature(LastReplies(), L"UTF8");
+    if (!listed.value_or(true)) {
+        return false;
+    }
+    const bool agreed = Ask(L"OPTS UTF8 ON").code / 100 == 2;
+    return listed.value_or(agreed);
 }
 
 // Only a path can make a command unsendable.

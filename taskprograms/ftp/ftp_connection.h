@@ -40,7 +40,7 @@ public:
     FtpReply Ask(const std::wstring& command);
 
     // Throws a net::TransferFailure when the path cannot reach this server as it is written.
-    void RequireSendable(const std::wstring& remotePath) const;
+    void RequireSendable(const std::wstring& remotePath);
 
     // Empty when the server does not tell, as most do not for a folder.
     std::optional<std::uint64_t> AskSize(const std::wstring& remotePath);
@@ -49,7 +49,8 @@ private:
     // The bytes that the server reads as the text: in UTF-8 where it has said that it takes names so, and
     // in the ANSI code page where it has not, as servers have always had them. Throws a net::TransferFailure
     // that names `what` when the text cannot go there.
-    std::string Encode(const std::wstring& text, const wchar_t* what) const;
+    std::string Encode(const std::wstring& text, const wchar_t* what);
+    bool TakesUtf8();
     bool SendCommand(const std::wstring& command);
     net::InternetHandle OpenRemoteFile(const std::wstring& remotePath, DWORD access, DataType type);
     void NoteVerdict();
@@ -61,7 +62,8 @@ private:
     net::InternetHandle connection_;
     // How the server says the transfer has ended; no code until it has.
     FtpReply verdict_;
-    bool utf8_ = false;
+    // Asked only once a text needs it.
+    std::optional<bool> utf8_;
 };
 
 }  // namespace orvelta::ftp
