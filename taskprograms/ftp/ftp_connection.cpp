@@ -58,7 +58,7 @@ std::optional<std::uint64_t> Send(net::TransferLink& link, HANDLE localFile, HIN
     LARGE_INTEGER size{};
     GetFileSizeEx(localFile, &size);
 
-    net::TransferBuffer buffer;
+    net::TransferBuffer buffer(net::TransferBuffer::Way::Sending);
     for (std::uint64_t sent = 0;;) {
         DWORD count = 0;
         if (!ReadFile(localFile, buffer.Data(), buffer.NextBlockSize(sent), &count, nullptr)) {
