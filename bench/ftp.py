@@ -1,4 +1,5 @@
-"""ovxfer beside curl, on the tests' FTP server."""
+"""ovxfer beside curl, and beside a bare program of ours through the same WinINet calls, on the tests' FTP
+server."""
 
 import filecmp
 import os
@@ -17,6 +18,7 @@ SERVER = Path(os.environ["FTP_ROOT"])
 SERVER_LOG = Path(os.environ["FTP_LOG"])
 URL = f"ftp://{USER}:{PASSWORD}@127.0.0.1:{PORT}/"
 TRANSFER = r"C:\Orvelta\Common\ovxfer.exe"
+BARE_FTP = r"C:\bench\bare_ftp.exe"
 
 
 def time_transfer(command, target):
@@ -38,14 +40,21 @@ def time_transfer(command, target):
     return in_place - start, on_disk - start
 
 
+def bare(direction, local, remote):
+    return ["wine", BARE_FTP, direction, PORT, USER, PASSWORD, local, remote]
+
+
 def run_transfers():
     local, remote = DRIVE_C / "copy", SERVER / "copy"
     curl = ["curl", "--silent", "--show-error"]
     figures = {}
     figures["down"], _ = time_transfer(["wine", TRANSFER, "/Transfers-sep-Apps1"], local)
     figures["curl down"], figures["curl flushed"] = time_transfer([*curl, URL + "source", "-o", local], local)
+    # The bare program writes straight into the file, which is whole on the disk only once it has flushed it.
+    _, figures["bare down"] = time_transfer(bare("down", r"C:\copy", "/source"), local)
     figures["up"], _ = time_transfer(["wine", TRANSFER, "/Transfers-sep-Apps2"], remote)
     figures["curl up"], _ = time_transfer([*curl, "-T", DRIVE_C / "source", URL + "copy"], remote)
+    figures["bare up"], _ = time_transfer(bare("up", r"C:\source", "/copy"), remote)
     return figures
 
 
@@ -61,8 +70,12 @@ def measure_ftp():
         item("Explorer", r"C:\source", "FTP - Upload", "copy", "Progress", overwrite="Loopback"),
     ])
 
-    table.print_section("100 MB by FTP on loopback, from the log-in to the whole file. Floor: curl for Linux")
+    table.print_section("100 MB by FTP on loopback, from the log-in to the whole file. Floors: curl for Linux, and a "
+                        "bare program of ours through the same WinINet calls")
     m = table.medians(run_transfers)
-    table.print_ratio("upload", m["up"], m["curl up"], table.ms, at_most=1.5)
-    table.print_ratio("download", m["down"], m["curl down"], table.ms, at_most=1.5)
-    table.print_ratio("download, with curl's file flushed to disk as ours is", m["down"], m["curl flushed"], table.ms)
+    table.print_ratio("upload, beside curl", m["up"], m["curl up"], table.ms, at_most=1.25)
+    table.print_ratio("upload, beside the bare program", m["up"], m["bare up"], table.ms, at_most=1.1)
+    table.print_ratio("download, beside curl", m["down"], m["curl down"], table.ms)
+    table.print_ratio("download, with curl's file flushed to disk as ours is", m["down"], m["curl flushed"], table.ms,
+                      at_most=1.25)
+    table.print_ratio("download, beside the bare program", m["down"], m["bare down"], table.ms, at_most=1.1)

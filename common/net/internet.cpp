@@ -77,7 +77,7 @@ InternetHandle OpenSession(const TransferLink& link, DWORD access) {
 
 std::optional<std::uint64_t> Receive(TransferLink& link, HINTERNET source, std::uint64_t total,
                                      const std::function<void()>& afterRead, std::uint64_t longest) {
-    TransferBuffer buffer;
+    TransferBuffer buffer(TransferBuffer::Way::Receiving);
     for (std::uint64_t received = 0;;) {
         link.ReportProgress({received, total});
         DWORD count = 0;

@@ -16,12 +16,15 @@ namespace orvelta::net {
 // shown.
 class TransferBuffer {
 public:
+    enum class Way { Receiving, Sending };
+
+    explicit TransferBuffer(Way way) : shortestSpan_(way == Way::Receiving ? kReceivingSpan : kSendingSpan) {}
+
     char* Data() { return bytes_.data(); }
 
     DWORD NextBlockSize(std::uint64_t movedSoFar) const {
-        // The least number of steps keeps the first burst into the system's buffers from counting as speed.
-        const auto steps = std::max<std::uint64_t>((Clock::now() - start_) / kStep, kFewestSteps);
-        return static_cast<DWORD>(std::clamp<std::uint64_t>(movedSoFar / steps, kSmallest, kLargest));
+        const double steps = std::max<Clock::duration>(Clock::now() - start_, shortestSpan_) / kStep;
+        return static_cast<DWORD>(std::clamp<double>(movedSoFar / steps, kSmallest, kLargest));
     }
 
 private:
@@ -29,9 +32,14 @@ private:
 
     static constexpr DWORD kSmallest = 8 * 1024;
     static constexpr DWORD kLargest = 512 * 1024;
-    static constexpr std::chrono::milliseconds kStep{100};
-    static constexpr int kFewestSteps = 16;
+    static constexpr std::chrono::duration<double, std::milli> kStep{100};
+    // Data arrives no faster than the line brings it, so its speed tells almost from the start; and small
+    // blocks at the start can keep the system's buffer for it small for the whole transfer.
+    static constexpr Clock::duration kReceivingSpan = std::chrono::milliseconds(2);
+    // The first burst goes into the system's buffers at once, whatever the line, and must not count as speed.
+    static constexpr Clock::duration kSendingSpan = std::chrono::milliseconds(1600);
 
+    Clock::duration shortestSpan_;
     std::string bytes_ = std::string(kLargest, '\0');
     Clock::time_point start_ = Clock::now();
 };

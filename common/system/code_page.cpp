@@ -22,4 +22,16 @@ std::optional<std::string> ToAnsi(std::wstring_view text) {
     return bytes;
 }
 
+std::optional<std::string> ToUtf8(std::wstring_view text) {
+    const int length = static_cast<int>(text.size());
+    constexpr DWORD kStrict = WC_ERR_INVALID_CHARS;
+    const int size = WideCharToMultiByte(CP_UTF8, kStrict, text.data(), length, nullptr, 0, nullptr, nullptr);
+    if (size == 0 && length != 0) {
+        return std::nullopt;
+    }
+    std::string bytes(size, '\0');
+    WideCharToMultiByte(CP_UTF8, kStrict, text.data(), length, bytes.data(), size, nullptr, nullptr);
+    return bytes;
+}
+
 }  // namespace orvelta

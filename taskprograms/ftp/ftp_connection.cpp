@@ -1,5 +1,7 @@
 #include "taskprograms/ftp/ftp_connection.h"
 
+#include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "common/base/text.h"
@@ -13,17 +15,42 @@ namespace {
 constexpr int kSizeReply = 213;
 constexpr size_t kLongestReplies = 16384;
 constexpr int kHighestPort = 65535;
+constexpr wchar_t kLastAscii = 0x7F;
 
 [[noreturn]] void Fail(std::wstring reason) {
     throw net::TransferFailure{std::move(reason)};
 }
 
-FtpReply LastReply() {
+// Those that WinINet has collected during its latest call.
+std::wstring LastReplies() {
     std::wstring replies(kLongestReplies, L'\0');
     auto size = static_cast<DWORD>(replies.size());
     DWORD error = 0;
-    return InternetGetLastResponseInfoW(&error, replies.data(), &size) ? ParseLastReply(StripNull(replies))
-                                                                       : FtpReply{};
+    return InternetGetLastResponseInfoW(&error, replies.data(), &size) ? StripNull(replies) : std::wstring();
+}
+
+FtpReply LastReply() {
+    return ParseLastReply(LastReplies());
+}
+
+// WinINet sends a command's bytes as they are, but may carry them through the ANSI code page on the way.
+std::optional<std::string> Spell(const std::wstring& text, bool utf8) {
+    if (!utf8) {
+        return ToAnsi(text);
+    }
+    std::optional<std::string> bytes = ToUtf8(text);
+    return bytes && ToAnsi(FromAnsi(*bytes)) == bytes ? bytes : std::nullopt;
+}
+
+std::string CommandBytes(const std::wstring& text, const wchar_t* what, bool utf8) {
+    if (text.find_first_of(L"\r\n") != text.npos) {
+        Fail(Concat(L"The ", what, L" must not contain a line break."));
+    }
+    std::optional<std::string> bytes = Spell(text, utf8);
+    if (!bytes) {
+        Fail(Concat(L"The ", what, L" contains a character that cannot be sent."));
+    }
+    return std::move(*bytes);
 }
 
 // Empty when the connection broke.
@@ -31,7 +58,7 @@ std::optional<std::uint64_t> Send(net::TransferLink& link, HANDLE localFile, HIN
     LARGE_INTEGER size{};
     GetFileSizeEx(localFile, &size);
 
-    net::TransferBuffer buffer;
+    net::TransferBuffer buffer(net::TransferBuffer::Way::Sending);
     for (std::uint64_t sent = 0;;) {
         DWORD count = 0;
         if (!ReadFile(localFile, buffer.Data(), buffer.NextBlockSize(sent), &count, nullptr)) {
@@ -53,23 +80,15 @@ std::optional<std::uint64_t> Send(net::TransferLink& link, HANDLE localFile, HIN
 
 }  // namespace
 
-void RequireSendable(const std::wstring& text, const wchar_t* what) {
-    if (text.find_first_of(L"\r\n") != text.npos) {
-        Fail(Concat(L"The ", what, L" must not contain a line break."));
-    }
-    if (!ToAnsi(text)) {
-        Fail(Concat(L"The ", what, L" contains a character that cannot be sent."));
-    }
-}
-
 // Direct, since the FTP calls do not work through a web proxy.
 FtpConnection::FtpConnection(net::TransferLink& link, const FtpAccount& account)
     : link_(link), session_(net::OpenSession(link, INTERNET_OPEN_TYPE_DIRECT)) {
     if (account.host.empty() || account.port < 1 || account.port > kHighestPort) {
         Fail(L"The profile's address or port is not valid.");
     }
-    RequireSendable(account.user, L"user name");
-    RequireSendable(account.password, L"password");
+    // WinINet sends these in the ANSI code page, before the server can tell what it takes.
+    std::ignore = CommandBytes(account.user, L"user name", false);
+    std::ignore = CommandBytes(account.password, L"password", false);
 
     HINTERNET connection =
         InternetConnectW(session_.Get(), account.host.c_str(), static_cast<INTERNET_PORT>(account.port),
@@ -86,14 +105,14 @@ FtpConnection::FtpConnection(net::TransferLink& link, const FtpAccount& account)
 }
 
 std::uint64_t FtpConnection::Store(HANDLE localFile, const std::wstring& remotePath, DataType type) {
-    RequireSendable(remotePath, L"remote path");
+    RequireSendable(remotePath);
     net::InternetHandle remoteFile = OpenRemoteFile(remotePath, GENERIC_WRITE, type);
     const auto sent = Send(link_, localFile, remoteFile.Get());
     return Confirm(std::move(remoteFile), remotePath, sent);
 }
 
 std::uint64_t FtpConnection::Retrieve(const std::wstring& remotePath, DataType type) {
-    RequireSendable(remotePath, L"remote path");
+    RequireSendable(remotePath);
     const std::uint64_t size = AskSize(remotePath).value_or(0);
     net::InternetHandle remoteFile = OpenRemoteFile(remotePath, GENERIC_READ, type);
     NoteVerdict();
@@ -118,9 +137,37 @@ FtpReply FtpConnection::Ask(const std::wstring& command) {
                                                                                            : FtpReply{};
 }
 
+void FtpConnection::RequireSendable(const std::wstring& remotePath) {
+    std::ignore = Encode(remotePath, L"remote path");
+}
+
+std::string FtpConnection::Encode(const std::wstring& text, const wchar_t* what) {
+    // ASCII reads the same either way, and asking costs the server's time.
+    if (!utf8_ && std::ranges::any_of(text, [](wchar_t character) { return character > kLastAscii; })) {
+        utf8_ = TakesUtf8();
+    }
+    return CommandBytes(text, what, utf8_.value_or(false));
+}
+
+// A server that takes names in UTF-8 lists that among its features, and some take them so only once asked.
+// Where WinINet has kept only the last line of the list, the answer to that tells instead.
+bool FtpConnection::TakesUtf8() {
+    if (!SendCommand(L"FEAT")) {
+        return false;
+    }
+    const std::optional<bool> listed = ListsFeature(LastReplies(), L"UTF8");
+    if (!listed.value_or(true)) {
+        return false;
+    }
+    const bool agreed = Ask(L"OPTS UTF8 ON").code / 100 == 2;
+    return listed.value_or(agreed);
+}
+
+// Only a path can make a command unsendable.
 bool FtpConnection::SendCommand(const std::wstring& command) {
+    const std::string bytes = Encode(command, L"remote path");
     link_.NoteActivity();
-    return FtpCommandW(connection_.Get(), FALSE, FTP_TRANSFER_TYPE_BINARY, command.c_str(), 0, nullptr);
+    return FtpCommandA(connection_.Get(), FALSE, FTP_TRANSFER_TYPE_BINARY, bytes.c_str(), 0, nullptr);
 }
 
 // Empty when the server does not tell.
@@ -137,8 +184,9 @@ std::optional<std::uint64_t> FtpConnection::AskSize(const std::wstring& remotePa
 net::InternetHandle FtpConnection::OpenRemoteFile(const std::wstring& remotePath, DWORD access,
                                                   DataType type) {
     link_.NoteActivity();
+    const std::string path = Encode(remotePath, L"remote path");
     const DWORD flags = static_cast<DWORD>(type) | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE;
-    HINTERNET remoteFile = FtpOpenFileW(connection_.Get(), remotePath.c_str(), access, flags, 0);
+    HINTERNET remoteFile = FtpOpenFileA(connection_.Get(), path.c_str(), access, flags, 0);
     if (!remoteFile) {
         const DWORD error = GetLastError();
         const FtpReply reply = LastReply();

@@ -23,10 +23,6 @@ enum class DataType : DWORD { Binary = FTP_TRANSFER_TYPE_BINARY, Text = FTP_TRAN
 // The server would not open the remote file at all, so nothing has changed on the server.
 struct OpeningRefused : net::TransferFailure {};
 
-// WinINet puts the text into a command line as it is, in the ANSI code page. Throws a net::TransferFailure
-// that names `what` when it cannot go there.
-void RequireSendable(const std::wstring& text, const wchar_t* what);
-
 // A session with a server for one transfer, in passive mode. Every call blocks, so this is for the link's
 // worker; a failure is thrown as a net::TransferFailure.
 class FtpConnection {
@@ -43,10 +39,18 @@ public:
     // The server's reply, which has no code when the connection broke. The command must be sendable.
     FtpReply Ask(const std::wstring& command);
 
+    // Throws a net::TransferFailure when the path cannot reach this server as it is written.
+    void RequireSendable(const std::wstring& remotePath);
+
     // Empty when the server does not tell, as most do not for a folder.
     std::optional<std::uint64_t> AskSize(const std::wstring& remotePath);
 
 private:
+    // The bytes that the server reads as the text: in UTF-8 where it has said that it takes names so, and
+    // in the ANSI code page where it has not, as servers have always had them. Throws a net::TransferFailure
+    // that names `what` when the text cannot go there.
+    std::string Encode(const std::wstring& text, const wchar_t* what);
+    bool TakesUtf8();
     bool SendCommand(const std::wstring& command);
     net::InternetHandle OpenRemoteFile(const std::wstring& remotePath, DWORD access, DataType type);
     void NoteVerdict();
@@ -58,6 +62,8 @@ private:
     net::InternetHandle connection_;
     // How the server says the transfer has ended; no code until it has.
     FtpReply verdict_;
+    // Asked only once a text needs it.
+    std::optional<bool> utf8_;
 };
 
 }  // namespace orvelta::ftp

@@ -1,6 +1,7 @@
 #include "taskprograms/ftp/ftp_reply.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "common/base/text.h"
 
@@ -8,6 +9,7 @@ namespace orvelta::ftp {
 namespace {
 
 constexpr size_t kCodeLength = 3;
+constexpr int kFeatures = 211;
 
 struct RefusalCause {
     int code;
@@ -32,6 +34,29 @@ FtpReply ParseLastReply(std::wstring_view replies) {
         return {};
     }
     return {ToInt(code), Trim(line.substr(kCodeLength))};
+}
+
+std::optional<bool> ListsFeature(std::wstring_view replies, std::wstring_view feature) {
+    if (ParseLastReply(replies).code != kFeatures) {
+        return false;
+    }
+    // The list opens with a line of its own and names a feature on each line after it, after one blank and
+    // before the feature's parameters.
+    const TextList lines = Split(Trim(replies, L"\r\n"), L"\n");
+    for (auto line = std::next(lines.rbegin()); line != lines.rend(); ++line) {
+        const std::wstring named = Trim(*line, L"\r");
+        if (named.starts_with(L"211-")) {
+            return false;
+        }
+        if (named.starts_with(L' ') && EqualsNoCase(Split(named.substr(1), L" ").front(), feature)) {
+            return true;
+        }
+        if (ParseLastReply(named).code != 0) {
+            // An earlier reply ended here.
+            break;
+        }
+    }
+    return std::nullopt;
 }
 
 std::wstring DescribeRefusal(int code) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ struct FtpReply {
 
 // The last of the replies that WinINet has collected during a call; none when that one is unfinished.
 FtpReply ParseLastReply(std::wstring_view replies);
+
+// Whether the last of the replies, a list of features, names `feature` in any letter case. False when it is
+// no such list; empty when only its last line is there, since WinINet may keep no more.
+std::optional<bool> ListsFeature(std::wstring_view replies, std::wstring_view feature);
 
 // A whole sentence in our own words.
 std::wstring DescribeRefusal(int code);

@@ -79,7 +79,7 @@ public:
           stage_(stage) {}
 
     std::uint64_t Run() {
-        RequireSendable(remotePath_, L"remote path");
+        connection_.RequireSendable(remotePath_);
         stage_.BeginSending();
         std::uint64_t bytes = 0;
         try {

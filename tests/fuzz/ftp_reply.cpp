@@ -9,6 +9,7 @@ namespace orvelta::fuzz {
 namespace {
 
 using ftp::FtpReply;
+using ftp::ListsFeature;
 using ftp::ParseLastReply;
 
 void CheckFtpReply(std::wstring_view replies) {
@@ -21,6 +22,14 @@ void CheckFtpReply(std::wstring_view replies) {
     // reply that the server had not finished.
     Require(ParseLastReply(Concat(replies, L"\r\n226 Done.\r\n")) == FtpReply{226, L"Done."});
     Require(ParseLastReply(Concat(replies, L"\r\n550-No such file")) == FtpReply{});
+
+    // Only the last list of features counts, and only its last line may be missing.
+    Require(ListsFeature(Concat(replies, L"\r\n211-Features:\r\n SIZE\r\n utf8\r\n211 End"), L"UTF8") ==
+            true);
+    Require(ListsFeature(Concat(replies, L"\r\n211-Features:\r\n SIZE\r\n UTF8X\r\n211 End"), L"UTF8") ==
+            false);
+    Require(ListsFeature(Concat(replies, L"\r\n226 Done.\r\n211 End"), L"UTF8") == std::nullopt);
+    Require(ListsFeature(Concat(replies, L"\r\n500 Unknown command."), L"UTF8") == false);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
     /usr/bin/python3 tests/servers/ftp_server.py <command> [<argument>...]
 
 The command finds the server in FTP_PORT, its files in the folder FTP_ROOT, and every command that it has
-received in the file FTP_LOG. All users have the password below. The user "tester" meets a sound server; each
-of the others meets one fault, or those that its name joins with "+", and replies that end with the password and
-"DONE.". The arriving file of an upload is the one whose name ends in ".part".
+received in the file FTP_LOG. All users have the password below. The user "tester" meets a sound server, which
+takes names in UTF-8; each of the others meets one fault, or those that its name joins with "+", and replies that
+end with the password and "DONE.". The arriving file of an upload is the one whose name ends in ".part".
 """
 
 import logging
@@ -43,6 +43,7 @@ FAULTY_USERS = {
     "stalls-at-RNFR": "never answers the command that names the arriving file to be renamed",
     "stalls-at-RNTO": "never answers when the arriving file is to take its new name",
     "dies-at-RNTO": "closes the connection when the arriving file is to take its new name",
+    "western": "does not list UTF8 among its features, and reads names in the Western code page",
 }
 WITHHELD_PERMISSIONS = {"unrenaming": "f", "undeleting": "d"}
 BYTES_BEFORE_FAULT = 256 * 1024
@@ -114,6 +115,8 @@ class ControlChannel(FTPHandler):
             self.renamed.discard(self.username)
         if "sizeless" in self.faults and cmd == "SIZE":
             self.respond("502 Not implemented.")
+        elif (cmd, arg.upper()) == ("OPTS", "UTF8 ON") and self.username != "western":
+            self.respond("200 Always in UTF8 mode.")
         elif cmd == "RNTO" and self.refuses_to_rename_onto(arg):
             self._rnfr = None
             self.respond("550 Not onto that name.")
@@ -129,6 +132,17 @@ class ControlChannel(FTPHandler):
 
     def names_arriving_file(self, cmd, arg):
         return (arg if cmd == "RNFR" else self._rnfr or "").endswith(".part")
+
+    def decode(self, data):
+        if self.username == "western":
+            return data.decode("cp1252", self.unicode_errors)
+        return super().decode(data)
+
+    def ftp_FEAT(self, line):
+        if self.username != "western":
+            return super().ftp_FEAT(line)
+        self.push("211-Features supported:\r\n SIZE\r\n")
+        return self.respond("211 End FEAT.")
 
     def refuses_to_rename_onto(self, name):
         return bool(self.faults & {"unreplacing", "renames-once"}) and self.fs.lexists(self.fs.ftp2fs(name))

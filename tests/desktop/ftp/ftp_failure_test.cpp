@@ -166,9 +166,14 @@ TEST_F(FtpFailure, TextsThatWouldChangeTheCommandAreNotSent) {
     const std::wstring target = std::exchange(item_.target, L"a\r\nDELE /in box/remote.txt");
     EXPECT_EQ(RunToFailure(), L"FTP status: The remote path must not contain a line break.");
 
+    // UTF-8 cannot spell half a character, nor the Western code page a Cyrillic letter.
     item_.command = keyword::kFtpUpload;
-    item_.target = L"\u65E5.txt";
-    EXPECT_EQ(RunToFailure(), L"FTP status: The remote path contains a character that cannot be sent.");
+    for (const auto& [user, name] :
+         {std::pair(L"tester", L"half \xD800.txt"), std::pair(L"western", L"Отчёт.txt")}) {
+        item_.target = name;
+        EXPECT_EQ(RunAs(user), L"FTP status: The remote path contains a character that cannot be sent.")
+            << user;
+    }
 
     item_.target = target;
     EXPECT_EQ(RunAs(L"tester\nDELE x"), L"FTP status: The user name must not contain a line break.");

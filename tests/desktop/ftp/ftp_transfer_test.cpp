@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "common/store/stored_macro.h"
 #include "common/system/files.h"
 #include "common/system/registry.h"
@@ -10,6 +12,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 using FtpTransfer = FtpTest;
 
@@ -110,6 +113,51 @@ TEST_F(FtpTransfer, SaysWhichFileAServerThatRefusesToDeleteKeeps) {
                                   L", since it refused to delete it. 1000004 bytes sent. DONE."));
         EXPECT_TRUE(ReadFileBytes(RemoteFile(copy)) == keptContent);
         ASSERT_TRUE(RemoveFile(RemoteFile(copy)));
+    }
+}
+
+// Any name that Windows holds arrives as it is written: in UTF-8 where the server lists that among its
+// features, and in the system's code page where it does not.
+TEST_F(FtpTransfer, NamesArriveAsWritten) {
+    const struct {
+        const wchar_t* user;
+        bool utf8;
+        const wchar_t* name;
+    } cases[] = {
+        {L"tester", true, L"café résumé.txt"},
+        // Their UTF-8 holds each of the bytes that the Western code page leaves without a letter.
+        {L"tester", true, L"Отчёт НАЁ ЍЏ.txt"},
+        {L"tester", true, L"日本 \U0001F4C4.txt"},
+        {L"western", false, L"café résumé.txt"},
+    };
+    const std::string content = "new " + Content();
+    for (const auto& [user, utf8, name] : cases) {
+        SCOPED_TRACE(ToUtf8(Concat(user, L": ", name)));
+        ASSERT_TRUE(RemoveFile(ServerPath(L"FTP_LOG")));
+        profile_.user = user;
+        item_.target = Concat(L"in box/", name);
+        ASSERT_TRUE(WriteFileBytes(RemoteFile(item_.target), Content()));
+        const Program download = Start();
+        EXPECT_EQ(AnswerMessage(), L"FTP status: 1000000 bytes received. DONE.");
+        EXPECT_TRUE(ReadFileBytes(item_.file) == Content());
+
+        item_.command = keyword::kFtpUpload;
+        item_.file = WriteScratchFile(L"sent.txt", content);
+        const Program upload = Start();
+        EXPECT_EQ(AnswerMessage(), L"FTP status: 1000004 bytes sent. DONE.");
+        EXPECT_THAT(FolderEntries(RemoteFile(L"in box")), UnorderedElementsAre(L"remote.txt", name));
+        EXPECT_TRUE(ReadFileBytes(RemoteFile(item_.target)) == content);
+        if (utf8) {
+            EXPECT_EQ(std::ranges::count(ServerLog(), L"OPTS UTF8 ON"), 2);
+        }
+
+        for (const std::wstring& entry : FolderEntries(RemoteFile(L"in box"))) {
+            if (entry != L"remote.txt") {
+                ASSERT_TRUE(RemoveFile(RemoteFile(L"in box/" + entry)));
+            }
+        }
+        item_.command = keyword::kFtpDownload;
+        item_.file = ScratchPath(L"local.txt");
     }
 }
 
