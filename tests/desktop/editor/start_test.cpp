@@ -190,6 +190,26 @@ TEST(EditorStart, AScratchMacroThatIsNotSavedIsThereAtTheNextStart) {
     EXPECT_THAT(ListMacroNames(), ElementsAre(L"Kept"));
 }
 
+// As Explorer's Edit starts it. The tabs that the next start finds are those of an older run.
+TEST(EditorStart, AnUnsavedMacroKeepsItsItemsThroughAForcedEnd) {
+    const std::wstring daily = StoreMacroFile(L"Daily", {EndItem(L"a")});
+    {
+        const Editor editor(daily);
+        editor.Command({L"File", L"Delete"});
+        AnswerMessage(IDYES);
+        EXPECT_EVENTUALLY(editor.Tabs().Captions(), ElementsAre(L"New Macro.ovx"));
+        // As from a wizard.
+        ASSERT_TRUE(StoredMacro(kScratchMacro).AddItem(EndItem(L"one")) &&
+                    StoredMacro(kScratchMacro).AddItem(EndItem(L"two")));
+        editor.Command({L"Edit", L"Cancel"});
+        EXPECT_EVENTUALLY(editor.Tasks(), ElementsAre(L"End: one", L"End: two"));
+    }
+    const Editor editor;
+    EXPECT_EQ(editor.Caption(), L"Orvelta - " + Installed(L"New Macro.ovx"));
+    EXPECT_THAT(editor.Tasks(), ElementsAre(L"End: one", L"End: two"));
+    EXPECT_THAT(ReadNameList(NameList::Tabs), ElementsAre(kScratchMacro));
+}
+
 // A folder that stands where a file would go makes writing it fail, whoever the user is.
 void Block(const std::wstring& path) {
     ASSERT_TRUE(CreateFolders(path));
