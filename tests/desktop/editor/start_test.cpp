@@ -63,6 +63,17 @@ TEST(EditorStart, TheFirstStartWritesTheManifestRestartsAndSetsUp) {
     Screenshot(L"main_window_first_start", main);
 }
 
+// As Explorer's Edit starts it, with a blank in the path.
+TEST(EditorStart, TheFirstStartOpensThePointerFileThatItWasGiven) {
+    const std::wstring daily = StoreMacroFile(L"Daily", {EndItem(L"a")});
+    ASSERT_TRUE(WriteSetting(Setting::Tip, keyword::kNo));
+    EXPECT_EQ(Program(Installed(L"Orvelta.exe"), Quoted(daily)).WaitForExit(), 1U);
+
+    const Window main = WaitForWindow(L"Orvelta - " + daily);
+    EXPECT_THAT(ListView(main).Column(1), ElementsAre(L"End: a"));
+    EXPECT_THAT(TabStrip(main).Captions(), ElementsAre(L"Daily.ovx"));
+}
+
 TEST(EditorStart, PlaceAndColumnsComeBackForEachWindowState) {
     {
         const Editor editor(StoreMacroFile(L"Daily", {EndItem(L"a")}));
