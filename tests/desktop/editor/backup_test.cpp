@@ -131,6 +131,8 @@ TEST(EditorBackup, OnlyTheUnsavedMacrosOwnBackupAsksToSaveItFirst) {
     for (const wchar_t* macro : {L"Daily", kScratchMacro}) {
         ASSERT_TRUE(editor::WriteBackup(ScratchPath(Concat(macro, L".ovq")), macro));
     }
+    // A start keeps the items of an unsaved macro.
+    ASSERT_TRUE(StoredMacro(kScratchMacro).Erase());
     const Editor editor;
     AddUnsavedItem(editor, L"draft");
 
