@@ -7,7 +7,8 @@ namespace orvelta::editor {
 namespace {
 
 int Main(const std::wstring& commandLine) {
-    if (!ui::WriteManifest("Orvelta")) {
+    // The pointer file that the editor was started on is opened by the restarted one.
+    if (!ui::WriteManifest("Orvelta", commandLine)) {
         return ui::kRestartExitCode;
     }
     const ui::ComApartment apartment;

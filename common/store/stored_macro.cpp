@@ -106,6 +106,10 @@ std::vector<RegValue> ValuesOf(std::span<const MacroItem> items, Text text) {
 
 }  // namespace
 
+const wchar_t* MacroValueName(MacroValue value) {
+    return NameOf(value);
+}
+
 TextList ListMacroNames() {
     TextList names;
     ListRegSubKeys(HKEY_CURRENT_USER, kMacrosKey, names);

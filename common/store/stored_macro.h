@@ -30,6 +30,9 @@ enum class MacroValue {
     Mask,       // flag: the password prompt hides what is typed
 };
 
+// As the macro's key spells it, and so a registry export.
+const wchar_t* MacroValueName(MacroValue value);
+
 // The items of a macro that is made in one go, and how they are numbered.
 struct MacroContent {
     std::vector<MacroItem> items;

@@ -9,6 +9,15 @@ namespace orvelta {
 std::wstring GetShortPath(const std::wstring& path);
 std::wstring GetLongPath(const std::wstring& path);
 
+// The path by which Windows knows a file or folder in the end, without a trailing backslash: short names,
+// letter case, links and junctions as the file system resolves them. Of a path that does not exist yet, the
+// part that does is resolved and the rest kept. A path that cannot be resolved at all comes back as it is.
+std::wstring GetFinalPath(const std::wstring& path);
+
+// Whether Windows starts whatever lies in this folder at every logon: the Startup folder of the user or that
+// of all users, by any path that leads there.
+bool IsStartupFolder(const std::wstring& folder);
+
 // With a trailing backslash.
 std::wstring GetTempFolder();
 

@@ -46,7 +46,7 @@ std::string ManifestText(std::string_view description) {
 
 }  // namespace
 
-bool WriteManifest(std::string_view description) {
+bool WriteManifest(std::string_view description, std::wstring_view arguments) {
     const std::wstring program = GetProgramPath();
     const std::wstring manifest = GetParentFolder(program) + SplitPath(program).baseName + L".exe.MANIFEST";
     if (CanOpenFile(manifest)) {
@@ -58,7 +58,7 @@ bool WriteManifest(std::string_view description) {
         return true;
     }
     std::ignore = SetFileAttributesW(manifest.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY);
-    if (!StartProcess(JoinCommandLine(program, {}))) {
+    if (!StartProcess(JoinCommandLine(program, Trim(arguments)))) {
         ShowError(L"Orvelta could not restart itself. Please, start it again.");
     }
     return false;

@@ -14,8 +14,9 @@ inline constexpr int kRestartExitCode = 1;
 
 // Makes sure that the manifest for the themed controls lies beside the executable. True when it already did,
 // or when the folder does not take it. Otherwise this process must end: Windows reads a manifest only at the
-// start, so the program has been started again, or the user has been told that it could not be.
-[[nodiscard]] bool WriteManifest(std::string_view description);
+// start, so the program has been started again with the same arguments, or the user has been told that it
+// could not be.
+[[nodiscard]] bool WriteManifest(std::string_view description, std::wstring_view arguments = {});
 
 bool InitControlClasses();
 

@@ -33,8 +33,14 @@ std::wstring NotWrittenMessage(std::wstring_view path);
 // Why a dialog cannot act on a macro that another window deleted while it was open.
 inline constexpr wchar_t kDeletedMeanwhile[] = L"It has been deleted meanwhile.";
 
-// Writes the file at a path that the store holds, with any folders it needs, but never over the file of
-// another macro. Returns a sentence that says why it could not.
+// Why a macro's file may not be written at a path that the store holds, which a backup may have set to
+// anything: only a full path on a drive of this computer will do, outside the folders that Windows starts
+// files from at logon, and not the file of another macro. Empty when it may.
+[[nodiscard]] std::optional<std::wstring> CheckPointerPlace(const std::wstring& name,
+                                                            const std::wstring& path);
+
+// Writes the file at a path that the store holds, with any folders it needs, where CheckPointerPlace lets it.
+// Returns a sentence that says why it could not.
 [[nodiscard]] std::optional<std::wstring> RewritePointerFile(const std::wstring& name,
                                                              const std::wstring& path);
 

@@ -54,8 +54,13 @@ void Workspace::Start(const std::wstring& commandLine) {
         return;
     }
     tabs_.GoLoadRegTabsList();
-    if (tabs_.Names().empty()) {
-        EraseScratchMacro();
+    // Its tab may be missing after an editor that did not exit, say one that was opened on a file. Items
+    // that nobody gave up come back as after an exit.
+    const bool scratchHeld = !StoredMacro(kScratchMacro).ReadItems().empty();
+    if (tabs_.Names().empty() || (scratchHeld && !tabs_.IndexOf(kScratchMacro))) {
+        if (!scratchHeld) {
+            EraseScratchMacro();
+        }
         // Stored at once, or a second editor would erase the items that are added here.
         tabs_.Add(kScratchMacro);
         tabs_.SaveTabsList();

@@ -17,8 +17,8 @@ namespace orvelta::editor {
 // Everything that the main window shows: the current macro with its rows and details, the tabs, the recent
 // list and the favourites. From Start on there is always a current macro, and it has a tab.
 //
-// The scratch macro is thrown away in one place only: when another macro has taken its place, and then only
-// if it is empty or was given up. So no cancelled dialog and no failure can lose it.
+// The scratch macro loses its items in one place only: when another macro has taken its place, and then only
+// if they were given up. So no cancelled dialog, no failure and no forced end can lose them.
 class Workspace final : public MacroHost {
 public:
     enum class Change { Macro, Tabs, Items, Details, Favorites, Recent };

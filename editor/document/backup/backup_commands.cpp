@@ -90,8 +90,24 @@ void ShowStoreAfresh(Workspace& workspace) {
     }
 }
 
-void OpenRestoredMacro(const std::wstring& name, Workspace& workspace, Prompts& prompts) {
-    const std::wstring path = StoredMacro(name).Read(MacroValue::Path);
+// The path that the backup holds for the macro's file. The question names it, so the file goes nowhere else.
+std::wstring PathOfRestoredFile(const Backup& backup) {
+    return FindRootText(backup.tree, MacroValueName(MacroValue::Path)).value_or(L"");
+}
+
+std::wstring RestoreQuestion(const Backup& backup) {
+    if (backup.subject == kAllMacros) {
+        return L"Restore all Macros?";
+    }
+    const std::wstring caption = MacroCaption(backup.subject);
+    const std::wstring path = PathOfRestoredFile(backup);
+    return CheckPointerPlace(backup.subject, path)
+               ? Concat(L"Restore ", caption, L'?')
+               : Concat(L"Restore ", caption, L" to ", Quoted(path), L'?');
+}
+
+void OpenRestoredMacro(const std::wstring& name, const std::wstring& path, Workspace& workspace,
+                       Prompts& prompts) {
     if (const std::optional<std::wstring> problem = RewritePointerFile(name, path)) {
         ShowStoreAfresh(workspace);
         prompts.ReportFailure(Concat(MacroCaption(name), L" was restored, but without its file. ", *problem));
@@ -103,13 +119,12 @@ void OpenRestoredMacro(const std::wstring& name, Workspace& workspace, Prompts& 
 
 void Restore(const Backup& backup, Workspace& workspace, Prompts& prompts) {
     const bool all = backup.subject == kAllMacros;
-    if (!prompts.Ask(all ? L"Restore all Macros?"
-                         : Concat(L"Restore ", MacroCaption(backup.subject), L'?'))) {
+    if (!prompts.Ask(RestoreQuestion(backup))) {
         return;
     }
 
-    const std::vector<AutomaticStarts> starts =
-        ReadAutomaticStarts(all ? ListMacroNames() : TextList{backup.subject});
+    const TextList restored = all ? ListMacroNames() : TextList{backup.subject};
+    const std::vector<AutomaticStarts> starts = ReadAutomaticStarts(restored);
     switch (RestoreBackup(backup)) {
         case RestoreResult::Restored:
             break;
@@ -138,7 +153,7 @@ void Restore(const Backup& backup, Workspace& workspace, Prompts& prompts) {
             L"Done! Use Manager (Show invalid macros) to eventually repair a macro if its file is missing.");
     } else {
         GiveUpTakenHotKey(backup.subject, prompts);
-        OpenRestoredMacro(backup.subject, workspace, prompts);
+        OpenRestoredMacro(backup.subject, PathOfRestoredFile(backup), workspace, prompts);
     }
 }
 

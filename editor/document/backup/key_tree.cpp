@@ -45,6 +45,19 @@ bool HoldsExactly(const KeyTree& found, const KeyTree& wanted) {
     return std::ranges::all_of(rest, [](const auto& key) { return key.second.empty(); });
 }
 
+std::optional<std::wstring> FindRootText(const KeyTree& tree, std::wstring_view name) {
+    const KeysByPath keys = Index(tree);
+    const auto root = keys.find(L"");
+    if (root == keys.end()) {
+        return std::nullopt;
+    }
+    const auto value = root->second.find(ToUpper(name));
+    if (value == root->second.end() || value->second.first != kTextType) {
+        return std::nullopt;
+    }
+    return FromUtf16(value->second.second);
+}
+
 std::wstring FromUtf16(std::string_view bytes) {
     const auto byte = [bytes](size_t index) { return static_cast<unsigned char>(bytes[index]); };
     std::wstring text(bytes.size() / 2, L'\0');

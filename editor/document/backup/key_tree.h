@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,10 @@ TreeValue MakeTreeValue(std::wstring name, std::uint32_t type, std::string data)
 // Whether `found` has every key of `wanted`, and the same values and no others. As in the registry, order and
 // the letter case of names do not count, and of two values with one name the later does.
 bool HoldsExactly(const KeyTree& found, const KeyTree& wanted);
+
+// A text value of the tree's root key, found as the registry finds it. Empty when there is none, or when the
+// value holds another type.
+[[nodiscard]] std::optional<std::wstring> FindRootText(const KeyTree& tree, std::wstring_view name);
 
 // Little-endian, one code unit for each wchar_t however wide that is. An odd last byte is dropped.
 std::wstring FromUtf16(std::string_view bytes);

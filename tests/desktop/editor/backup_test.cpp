@@ -1,11 +1,15 @@
 #include "editor/document/backup/backup.h"
 
+#include <windows.h>
+
 #include <gmock/gmock.h>
+#include <shlobj.h>
 
 #include "common/store/pointer_file.h"
 #include "common/store/settings.h"
 #include "common/system/files.h"
 #include "common/system/registry.h"
+#include "common/system/system_paths.h"
 #include "editor/document/backup/stored_tree.h"
 #include "tests/desktop/editor/editor_driver.h"
 
@@ -53,7 +57,11 @@ TEST(EditorBackup, OneMacroComesBackWithItsFolderAndFileAndOpens) {
     EXPECT_EQ(AnswerMessage(), L"Please, save your macro first!");
     ASSERT_TRUE(RemoveDirectoryW(ScratchPath(L"sub").c_str()));
 
-    EXPECT_EQ(Restore(editor, IDYES), L"Restore Daily.ovx?");
+    ChooseFile(editor, L"Restore Backup", ScratchPath(L"backup.ovq"));
+    const MessageDialog question;
+    Screenshot(L"restore_question", question);
+    EXPECT_EQ(question.Message(), Concat(L"Restore Daily.ovx to ", Quoted(file), L'?'));
+    question.Answer(IDYES);
     EXPECT_EQ(AnswerMessage(), L"Daily.ovx successfully restored!");
     EXPECT_EVENTUALLY(editor.Tabs().Captions(), ElementsAre(L"Daily.ovx"));
     EXPECT_EQ(editor.List().RowCount(), 1U);
@@ -131,10 +139,13 @@ TEST(EditorBackup, OnlyTheUnsavedMacrosOwnBackupAsksToSaveItFirst) {
     for (const wchar_t* macro : {L"Daily", kScratchMacro}) {
         ASSERT_TRUE(editor::WriteBackup(ScratchPath(Concat(macro, L".ovq")), macro));
     }
+    // A start keeps the items of an unsaved macro.
+    ASSERT_TRUE(StoredMacro(kScratchMacro).Erase());
     const Editor editor;
     AddUnsavedItem(editor, L"draft");
 
-    EXPECT_EQ(Restore(editor, IDYES, ScratchPath(L"Daily.ovq")), L"Restore Daily.ovx?");
+    EXPECT_EQ(Restore(editor, IDYES, ScratchPath(L"Daily.ovq")),
+              Concat(L"Restore Daily.ovx to ", Quoted(MacroFilePath(L"Daily")), L'?'));
     EXPECT_EQ(AnswerMessage(), L"Daily.ovx successfully restored!");
     EXPECT_EVENTUALLY(editor.Tabs().Captions(), ElementsAre(L"New Macro.ovx", L"Daily.ovx"));
     EXPECT_THAT(StoredMacro(kScratchMacro).ReadItems(), ElementsAre(Field(&MacroItem::file, L"draft")));
@@ -142,9 +153,31 @@ TEST(EditorBackup, OnlyTheUnsavedMacrosOwnBackupAsksToSaveItFirst) {
     editor.Tabs().ClickTab(L"New Macro.ovx");
     EXPECT_EVENTUALLY(editor.Tasks(), ElementsAre(L"End: draft"));
     EXPECT_EQ(Restore(editor, IDNO, ScratchPath(L"New Macro.ovq")), L"Save current Macro?");
-    EXPECT_EQ(AnswerMessage(IDYES), L"Restore New Macro.ovx?");
+    EXPECT_EQ(AnswerMessage(IDYES),
+              Concat(L"Restore New Macro.ovx to ", Quoted(GetScratchPointerPath()), L'?'));
     EXPECT_EQ(AnswerMessage(), L"New Macro.ovx successfully restored!");
     EXPECT_EVENTUALLY(editor.Tasks(), ElementsAre(L"End: backed up"));
+}
+
+// Windows would run it at every logon, and nothing would show that.
+TEST(EditorBackup, AMacroFromABackupGetsNoFileInTheStartupFolder) {
+    const std::wstring startup = GetSpecialFolder(CSIDL_STARTUP);
+    const std::wstring evil = startup + L"\\Evil.ovx";
+    ASSERT_TRUE(StoredMacro(L"Evil").Write(MacroValue::Path, evil) &&
+                StoredMacro(L"Evil").AddItem(EndItem(L"explorer.exe")) &&
+                editor::WriteBackup(ScratchPath(L"Evil.ovq"), L"Evil") && StoredMacro(L"Evil").Erase());
+    const Editor editor(StoreMacroFile(L"Daily", {EndItem(L"a")}));
+
+    EXPECT_EQ(Restore(editor, IDYES, ScratchPath(L"Evil.ovq")), L"Restore Evil.ovx?");
+    const MessageDialog refusal;
+    Screenshot(L"restore_refused_startup", refusal);
+    EXPECT_EQ(refusal.Message(),
+              Concat(L"Evil.ovx was restored, but without its file. ", Quoted(evil),
+                     L" is in a Startup folder, from which Windows would run the macro at every logon."));
+    refusal.Answer(IDOK);
+    EXPECT_FALSE(PathExists(evil));
+    EXPECT_THAT(StoredMacro(L"Evil").ReadItems(), ElementsAre(Field(&MacroItem::file, L"explorer.exe")));
+    EXPECT_THAT(editor.Tabs().Captions(), ElementsAre(L"Daily.ovx"));
 }
 
 TEST(EditorBackup, TruncatedForeignAndHostileFilesLeaveTheStoreAsItWas) {

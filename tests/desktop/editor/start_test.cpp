@@ -63,6 +63,17 @@ TEST(EditorStart, TheFirstStartWritesTheManifestRestartsAndSetsUp) {
     Screenshot(L"main_window_first_start", main);
 }
 
+// As Explorer's Edit starts it, with a blank in the path.
+TEST(EditorStart, TheFirstStartOpensThePointerFileThatItWasGiven) {
+    const std::wstring daily = StoreMacroFile(L"Daily", {EndItem(L"a")});
+    ASSERT_TRUE(WriteSetting(Setting::Tip, keyword::kNo));
+    EXPECT_EQ(Program(Installed(L"Orvelta.exe"), Quoted(daily)).WaitForExit(), 1U);
+
+    const Window main = WaitForWindow(L"Orvelta - " + daily);
+    EXPECT_THAT(ListView(main).Column(1), ElementsAre(L"End: a"));
+    EXPECT_THAT(TabStrip(main).Captions(), ElementsAre(L"Daily.ovx"));
+}
+
 TEST(EditorStart, PlaceAndColumnsComeBackForEachWindowState) {
     {
         const Editor editor(StoreMacroFile(L"Daily", {EndItem(L"a")}));
@@ -188,6 +199,26 @@ TEST(EditorStart, AScratchMacroThatIsNotSavedIsThereAtTheNextStart) {
     editor.Process().WaitForExit();
     EXPECT_THAT(ReadNameList(NameList::Tabs), ElementsAre(L"Kept"));
     EXPECT_THAT(ListMacroNames(), ElementsAre(L"Kept"));
+}
+
+// As Explorer's Edit starts it. The tabs that the next start finds are those of an older run.
+TEST(EditorStart, AnUnsavedMacroKeepsItsItemsThroughAForcedEnd) {
+    const std::wstring daily = StoreMacroFile(L"Daily", {EndItem(L"a")});
+    {
+        const Editor editor(daily);
+        editor.Command({L"File", L"Delete"});
+        AnswerMessage(IDYES);
+        EXPECT_EVENTUALLY(editor.Tabs().Captions(), ElementsAre(L"New Macro.ovx"));
+        // As from a wizard.
+        ASSERT_TRUE(StoredMacro(kScratchMacro).AddItem(EndItem(L"one")) &&
+                    StoredMacro(kScratchMacro).AddItem(EndItem(L"two")));
+        editor.Command({L"Edit", L"Cancel"});
+        EXPECT_EVENTUALLY(editor.Tasks(), ElementsAre(L"End: one", L"End: two"));
+    }
+    const Editor editor;
+    EXPECT_EQ(editor.Caption(), L"Orvelta - " + Installed(L"New Macro.ovx"));
+    EXPECT_THAT(editor.Tasks(), ElementsAre(L"End: one", L"End: two"));
+    EXPECT_THAT(ReadNameList(NameList::Tabs), ElementsAre(kScratchMacro));
 }
 
 // A folder that stands where a file would go makes writing it fail, whoever the user is.

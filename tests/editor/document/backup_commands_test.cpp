@@ -1,8 +1,13 @@
 #include "editor/document/backup/backup_commands.h"
 
+#include <windows.h>
+
+#include <shlobj.h>
+
 #include "common/store/logon_values.h"
 #include "common/store/machine_copy.h"
 #include "common/system/registry.h"
+#include "common/system/system_paths.h"
 #include "tests/editor/document/document_fixture.h"
 
 namespace orvelta::test {
@@ -110,6 +115,59 @@ TEST_F(BackupCommandsTest, TheBackupsPathCannotReplaceAnotherFile) {
         EXPECT_EQ(GetFile(path), L"Other");
         EXPECT_EQ(StoredMacro(L"Daily").Read(MacroValue::Path), PathOf(L"Daily"));
     }
+}
+
+TEST_F(BackupCommandsTest, TheQuestionNamesWhereTheFileGoesWithTheFoldersOnItsWay) {
+    StartWithTabs({L"Daily"});
+    const std::wstring path = ScratchPath(L"new\\sub\\Daily.ovx");
+    ASSERT_TRUE(StoredMacro(L"Daily").Write(MacroValue::Path, path));
+    Run(BackupMode::BCurrent);
+
+    Run(BackupMode::Restore);
+    EXPECT_THAT(user.heard, ElementsAre(Concat(L"Restore Daily.ovx to ", Quoted(path), L'?'),
+                                        L"Daily.ovx successfully restored!"));
+    EXPECT_EQ(GetFile(path), L"Daily");
+    EXPECT_EQ(workspace.MacroPath(), path);
+}
+
+// Whoever made the backup chose the path: the file goes nowhere that Windows starts it from, nor to another
+// computer, a device or a stream.
+TEST_F(BackupCommandsTest, TheBackupsPathCannotLeadTheFileToWhereItWouldStartOrLeave) {
+    StartWithTabs({L"Daily"});
+    const std::wstring startup = GetSpecialFolder(CSIDL_STARTUP);
+    const std::wstring allUsers = GetSpecialFolder(CSIDL_COMMON_STARTUP);
+    ASSERT_TRUE(!startup.empty() && !allUsers.empty());
+    constexpr wchar_t kAtLogon[] =
+        L" is in a Startup folder, from which Windows would run the macro at every logon.";
+    constexpr wchar_t kElsewhere[] = L" is a network or device path.";
+    constexpr wchar_t kNotFull[] = L" is not the full path of a macro file.";
+    const std::pair<std::wstring, const wchar_t*> cases[] = {
+        {startup + L"\\Daily.ovx", kAtLogon},
+        {ToUpper(allUsers) + L"\\Daily.ovx", kAtLogon},
+        {GetShortPath(startup) + L"\\Daily.ovx", kAtLogon},
+        {LR"(\\host\share\Daily.ovx)", kElsewhere},
+        {LR"(\\?\)" + PathOf(L"Daily"), kElsewhere},
+        {LR"(\\.\)" + PathOf(L"Daily"), kElsewhere},
+        {ScratchPath(L"letter.doc:Daily.ovx"), kNotFull},
+        {ScratchPath(L"CON.ovx"), kNotFull},
+        {L"Daily.ovx", kNotFull},
+        {L"C:Daily.ovx", kNotFull},
+        {L"\\Daily.ovx", kNotFull},
+    };
+    for (const auto& [path, reason] : cases) {
+        ASSERT_TRUE(StoredMacro(L"Daily").Write(MacroValue::Path, path));
+        Run(BackupMode::BCurrent);
+
+        Run(BackupMode::Restore);
+        EXPECT_THAT(user.heard, ElementsAre(L"Restore Daily.ovx?",
+                                            Concat(L"Daily.ovx was restored, but without its file. ",
+                                                   Quoted(path), reason)))
+            << path;
+    }
+    for (const std::wstring& folder : {startup, allUsers}) {
+        EXPECT_THAT(FolderEntries(folder), Not(Contains(L"Daily.ovx")));
+    }
+    EXPECT_THAT(FolderEntries(ScratchFolder()), ElementsAre(L"Daily.ovx", L"macros.ovq"));
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "editor/document/manager_commands.h"
 
+#include <windows.h>
+
+#include <shlobj.h>
+
+#include "common/system/system_paths.h"
 #include "tests/editor/document/document_fixture.h"
 
 namespace orvelta::test {
@@ -28,6 +33,8 @@ TEST_F(ManagerCommandsTest, RepairSaysWhyAPathIsOfNoUse) {
         {L"Lost.ovx", L"is not the full path of a macro file."},
         {ScratchPath(L"new\\Lost.bat"), L"is not the full path of a macro file."},
         {WriteScratchFile(L"file") + L"\\Lost.ovx", L"could not be written."},
+        {GetSpecialFolder(CSIDL_STARTUP) + L"\\Lost.ovx", L"would run the macro at every logon."},
+        {LR"(\\host\share\Lost.ovx)", L"is a network or device path."},
     };
     for (const auto& [path, reason] : cases) {
         user.answers = {true};

@@ -6,17 +6,18 @@ namespace orvelta::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using WorkspaceTest = DocumentTest;
 
 TEST_F(WorkspaceTest, StartsWithAFreshScratchMacroWhenNoTabIsLeft) {
-    AddEndItems(kScratchMacro, {L"stale"});
+    ASSERT_TRUE(StoredMacro(kScratchMacro).WriteFlag(MacroValue::Alert, true));
     StoreMacros({L"Gone"});
     ASSERT_TRUE(WriteNameList(NameList::Tabs, {L"Gone"}) && RemoveFile(PathOf(L"Gone")));
     workspace.Start({});
 
     EXPECT_THAT(Tabs(), ElementsAre(kScratchMacro));
-    EXPECT_THAT(StoredItems(kScratchMacro), IsEmpty());
+    EXPECT_EQ(StoredMacro(kScratchMacro).Read(MacroValue::Alert), L"");
     EXPECT_EQ(GetFile(workspace.MacroPath()), kScratchMacro);
     EXPECT_THAT(workspace.RecentNames(), IsEmpty());
     EXPECT_THAT(user.heard, IsEmpty());
@@ -28,6 +29,26 @@ TEST_F(WorkspaceTest, KeepsAScratchMacroThatHadATabEvenWithoutItsFile) {
     workspace.Start({});
     EXPECT_EQ(workspace.Rows().Count(), 1U);
     EXPECT_EQ(GetFile(workspace.MacroPath()), kScratchMacro);
+}
+
+// As after an editor that was opened on a file and then ended by force.
+TEST_F(WorkspaceTest, UnsavedItemsWhoseTabWasNotStoredGetItBack) {
+    StoreMacros({L"A"});
+    for (const TextList& stored : {TextList{}, TextList{L"A"}}) {
+        AddEndItems(kScratchMacro, {L"kept"});
+        ASSERT_TRUE(WriteNameList(NameList::Tabs, stored));
+        editor::Workspace started(user, [](editor::Workspace::Change) {});
+        started.Start({});
+
+        TextList tabs = stored;
+        tabs.push_back(kScratchMacro);
+        EXPECT_THAT(started.Tabs().Names(), ElementsAreArray(tabs));
+        EXPECT_THAT(ReadNameList(NameList::Tabs), ElementsAreArray(tabs));
+        EXPECT_EQ(started.MacroName(), tabs.front());
+        EXPECT_THAT(StoredItems(kScratchMacro), ElementsAre(L"Apps1 kept"));
+        ASSERT_TRUE(StoredMacro(kScratchMacro).Erase());
+    }
+    EXPECT_THAT(user.heard, IsEmpty());
 }
 
 TEST_F(WorkspaceTest, ASecondEditorLeavesTheFirstOnesScratchItemsAlone) {
