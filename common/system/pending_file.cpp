@@ -6,6 +6,7 @@
 #include "common/base/text.h"
 #include "common/system/file_in_use.h"
 #include "common/system/files.h"
+#include "common/system/named_system_folder.h"
 
 namespace orvelta {
 
@@ -16,6 +17,7 @@ PendingFile::PendingFile(const std::wstring& target) : target_(GetAbsolutePath(t
     }
     const std::wstring stem =
         Concat(GetParentFolder(target_), L"~ov", std::to_wstring(GetCurrentProcessId()));
+    const NamedSystemFolder view{target_};
     for (unsigned attempt = 0;; ++attempt) {
         const std::wstring path = Concat(stem, L'-', std::to_wstring(attempt), L".tmp");
         file_ = KernelHandle(
@@ -33,6 +35,7 @@ PendingFile::PendingFile(const std::wstring& target) : target_(GetAbsolutePath(t
 PendingFile::~PendingFile() {
     file_.Reset();
     if (!path_.empty()) {
+        const NamedSystemFolder view{path_};
         std::ignore = RetryWhileInUse([this] { return DeleteFileW(path_.c_str()); });
     }
 }
@@ -52,6 +55,7 @@ bool PendingFile::Commit() {
     const bool complete = file_ && FlushFileBuffers(file_.Get());
     file_.Reset();
     const auto replace = [this] {
+        const NamedSystemFolder view{target_};
         return MoveFileExW(path_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING);
     };
     if (!complete || !RetryWhileInUse(replace)) {
