@@ -1,12 +1,15 @@
 // Items that name the system folder act on it as Explorer shows it, also from the 32-bit build on 64-bit
 // Windows, where a 32-bit program that names it is sent to the folder of the 32-bit system files instead.
 
+#include "tests/support/system_folder.h"
+
 #include <windows.h>
 
 #include <gmock/gmock.h>
 
 #include "common/base/paths.h"
 #include "common/system/files.h"
+#include "common/system/pictures.h"
 #include "common/system/processes.h"
 #include "common/system/system_paths.h"
 #include "tests/desktop/runner/macros.h"
@@ -16,32 +19,6 @@ namespace orvelta::test {
 namespace {
 
 using namespace testing;
-
-bool IsRedirected() {
-    BOOL wow64 = FALSE;
-    return IsWow64Process(GetCurrentProcess(), &wow64) && wow64;
-}
-
-// As an item names it: C:\Windows\System32\<name>.
-std::wstring Named(const std::wstring& name) {
-    return AddBackslash(GetSystemFolder()) + name;
-}
-
-// The same file as a 64-bit program and Explorer see it, reached from this test, which has the width of the
-// build.
-std::wstring Real(const std::wstring& name) {
-    return IsRedirected() ? GetWindowsDir() + LR"(Sysnative\)" + name : Named(name);
-}
-
-// Where a 32-bit program that names the system folder is sent; nothing on 32-bit Windows.
-std::optional<std::wstring> Redirected(const std::wstring& name) {
-    wchar_t folder[MAX_PATH];
-    const UINT length = GetSystemWow64DirectoryW(folder, MAX_PATH);
-    if (!IsRedirected() || length == 0 || length >= MAX_PATH) {
-        return std::nullopt;
-    }
-    return AddBackslash(folder) + name;
-}
 
 // What the system's own console shows as the processor and the programs folder.
 std::wstring NativeSystemLine() {
@@ -67,16 +44,16 @@ protected:
 
     std::wstring WriteReal(const std::wstring& name, std::string_view bytes) {
         RemoveAtEnd(name);
-        if (!WriteFileBytes(Real(name), bytes)) {
-            Fail(L"Cannot write " + Real(name));
+        if (!WriteFileBytes(InRealSystemFolder(name), bytes)) {
+            Fail(L"Cannot write " + InRealSystemFolder(name));
         }
-        return Named(name);
+        return InSystemFolder(name);
     }
 
     ~SystemFolder() override {
         for (const std::wstring& name : left_) {
-            RemoveTree(Real(name));
-            if (const std::optional<std::wstring> other = Redirected(name)) {
+            RemoveTree(InRealSystemFolder(name));
+            if (const std::optional<std::wstring> other = InRedirectedSystemFolder(name)) {
                 RemoveTree(*other);
             }
         }
@@ -88,7 +65,7 @@ private:
 
 TEST_F(SystemFolder, ExplorerItemsDeleteCopyAndCreateWhereTheirPathsSay) {
     WriteReal(L"orvboth.txt", "real");
-    if (const std::optional<std::wstring> other = Redirected(L"orvboth.txt")) {
+    if (const std::optional<std::wstring> other = InRedirectedSystemFolder(L"orvboth.txt")) {
         ASSERT_TRUE(WriteFileBytes(*other, "32-bit"));
     }
     WriteReal(L"orvonly.txt", "real");
@@ -97,20 +74,20 @@ TEST_F(SystemFolder, ExplorerItemsDeleteCopyAndCreateWhereTheirPathsSay) {
     RemoveAtEnd(L"orvfolder");
 
     PlayToEnd({
-        Explorer(L"Delete File", Named(L"orvboth.txt"), L"Permanently delete"),
-        Explorer(L"Delete File", Named(L"orvonly.txt"), L"Permanently delete"),
+        Explorer(L"Delete File", InSystemFolder(L"orvboth.txt"), L"Permanently delete"),
+        Explorer(L"Delete File", InSystemFolder(L"orvonly.txt"), L"Permanently delete"),
         Explorer(L"Copy File", copied, AddBackslash(GetSystemFolder())),
         Explorer(L"New Folder", L"orvfolder", GetSystemFolder()),
     });
 
-    EXPECT_FALSE(PathExists(Real(L"orvboth.txt")));
-    EXPECT_FALSE(PathExists(Real(L"orvonly.txt")));
-    EXPECT_EQ(ReadText(Real(L"orvcopy.txt")), "copied");
-    EXPECT_TRUE(FolderExists(Real(L"orvfolder")));
-    if (const std::optional<std::wstring> other = Redirected(L"orvboth.txt")) {
+    EXPECT_FALSE(PathExists(InRealSystemFolder(L"orvboth.txt")));
+    EXPECT_FALSE(PathExists(InRealSystemFolder(L"orvonly.txt")));
+    EXPECT_EQ(ReadText(InRealSystemFolder(L"orvcopy.txt")), "copied");
+    EXPECT_TRUE(FolderExists(InRealSystemFolder(L"orvfolder")));
+    if (const std::optional<std::wstring> other = InRedirectedSystemFolder(L"orvboth.txt")) {
         EXPECT_EQ(ReadText(*other), "32-bit");
-        EXPECT_FALSE(PathExists(*Redirected(L"orvcopy.txt")));
-        EXPECT_FALSE(PathExists(*Redirected(L"orvfolder")));
+        EXPECT_FALSE(PathExists(*InRedirectedSystemFolder(L"orvcopy.txt")));
+        EXPECT_FALSE(PathExists(*InRedirectedSystemFolder(L"orvfolder")));
     }
 }
 
@@ -119,12 +96,12 @@ TEST_F(SystemFolder, ACaptureIsSavedWhereItsPathSays) {
     PlayToEnd({{.module = L"Command",
                 .file = L"Screen capture",
                 .command = L"Screen",
-                .target = Named(L"orvshot.bmp"),
+                .target = InSystemFolder(L"orvshot.bmp"),
                 .window = L"-",
                 .overwrite = L"Yes"}});
 
-    EXPECT_TRUE(FileExists(Real(L"orvshot.bmp")));
-    if (const std::optional<std::wstring> other = Redirected(L"orvshot.bmp")) {
+    EXPECT_TRUE(FileExists(InRealSystemFolder(L"orvshot.bmp")));
+    if (const std::optional<std::wstring> other = InRedirectedSystemFolder(L"orvshot.bmp")) {
         EXPECT_FALSE(PathExists(*other));
     }
 }
@@ -132,7 +109,8 @@ TEST_F(SystemFolder, ACaptureIsSavedWhereItsPathSays) {
 // A program that only the real system folder holds, started with and without its folder, starts as the
 // program that a user would get by hand, with the environment that it would get.
 TEST_F(SystemFolder, ProgramItemsStartTheSystemFoldersOwnPrograms) {
-    ASSERT_TRUE(CopyFileW(Real(L"cmd.exe").c_str(), Real(L"orvcmd.exe").c_str(), FALSE));
+    ASSERT_TRUE(
+        CopyFileW(InRealSystemFolder(L"cmd.exe").c_str(), InRealSystemFolder(L"orvcmd.exe").c_str(), FALSE));
     RemoveAtEnd(L"orvcmd.exe");
     const auto item = [](const wchar_t* module, const std::wstring& program, const wchar_t* wait,
                          const wchar_t* window, const wchar_t* output) {
@@ -143,11 +121,11 @@ TEST_F(SystemFolder, ProgramItemsStartTheSystemFoldersOwnPrograms) {
     };
 
     PlayToEnd({
-        item(L"Start", Named(L"orvcmd.exe"), L"No", L"Minimized", L"start.txt"),
-        item(L"Start", Named(L"orvcmd.exe"), L"Yes", L"Minimized", L"start waited.txt"),
-        item(L"Main", Named(L"orvcmd.exe"), L"Main", L"Minimized", L"main.txt"),
+        item(L"Start", InSystemFolder(L"orvcmd.exe"), L"No", L"Minimized", L"start.txt"),
+        item(L"Start", InSystemFolder(L"orvcmd.exe"), L"Yes", L"Minimized", L"start waited.txt"),
+        item(L"Main", InSystemFolder(L"orvcmd.exe"), L"Main", L"Minimized", L"main.txt"),
         item(L"Start", L"orvcmd.exe", L"No", L"Minimized", L"start by name.txt"),
-        item(L"DOS", Named(L"orvcmd.exe"), L"", L"Hide", L"console.txt"),
+        item(L"DOS", InSystemFolder(L"orvcmd.exe"), L"", L"Hide", L"console.txt"),
         item(L"DOS", L"orvcmd.exe", L"", L"Hide", L"console by name.txt"),
         item(L"DOS", L"cmd.exe", L"", L"Hide", L"cmd.txt"),
     });
@@ -189,6 +167,27 @@ TEST_F(SystemFolder, ExploreOpensItInTheSystemsOwnExplorer) {
     EXPECT_FALSE(IsRedirected() && wow64);
 }
 
+TEST_F(SystemFolder, ACycleShowsThePicturesOfTheFolderThatItNames) {
+    RemoveAtEnd(L"orvpictures");
+    ASSERT_TRUE(CreateFolders(InRealSystemFolder(L"orvpictures")));
+    const std::optional<std::string> picture =
+        ReadFileBytes(SourceFile(LR"(tests\desktop\resident\pictures\small.bmp)"));
+    ASSERT_TRUE(picture && WriteFileBytes(InRealSystemFolder(LR"(orvpictures\small.bmp)"), *picture));
+    const std::wstring wallpaper = GetWindowsDir() + L"OV Wallpaper.bmp";
+    ASSERT_TRUE(RemoveFile(wallpaper));
+
+    PlayToEnd({{.module = L"Cycle",
+                .file = L"Cycle wallpapers",
+                .command = L"Sort",
+                .target = InSystemFolder(L"orvpictures"),
+                .window = L"Auto",
+                .delay = L"01:00:00",
+                .wait = L"No",
+                .overwrite = L"-"}});
+
+    EXPECT_EVENTUALLY(ReadImageSize(wallpaper).width, 24);
+}
+
 // Without a look at its icon, which a 32-bit test on 64-bit Windows cannot see, the test cannot know when the
 // watch begins, so it goes on changing the file until the target starts.
 TEST_F(SystemFolder, AWatchSeesWhatAnotherProgramChangesThere) {
@@ -206,7 +205,7 @@ TEST_F(SystemFolder, AWatchSeesWhatAnotherProgramChangesThere) {
     std::string content;
     Await(L"the watch to start its target", [&] {
         content += 'x';
-        std::ignore = WriteFileBytes(Real(L"orvwatched.txt"), content);
+        std::ignore = WriteFileBytes(InRealSystemFolder(L"orvwatched.txt"), content);
         return !target.Starts().empty();
     });
     EXPECT_EQ(watch.WaitForExit(), 0U);
