@@ -28,14 +28,16 @@ target_include_directories(googletest SYSTEM
         ${ORVELTA_GOOGLETEST}/googlemock)
 
 # orvelta_add_test(<name> SOURCES <file>... [LIBRARIES <library>...] [DEPENDS <target>...]
-#                  [TIMEOUT <seconds>] [WRAPPER <command>...])
+#                  [TIMEOUT <seconds>] [WRAPPER <command>...] [WOW64])
 #
 # One test program, which is one CTest test on a throw-away desktop of its own.
+# WOW64 runs the 32-bit build's program a second time, as <name>_wow64 in a 64-bit Windows, where 32-bit
+# programs see another system folder and another environment than 64-bit ones.
 # DEPENDS names the programs that the tests start; "product" is the whole installation folder.
 # WRAPPER is a Linux command that gets the test's command line appended, runs it and passes on its exit code.
 # It can start servers first and hand their ports to the test in environment variables.
 function(orvelta_add_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "SOURCES;LIBRARIES;DEPENDS;WRAPPER")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "WOW64" "TIMEOUT" "SOURCES;LIBRARIES;DEPENDS;WRAPPER")
     if(NOT arg_TIMEOUT)
         set(arg_TIMEOUT 300)
     endif()
@@ -47,8 +49,20 @@ function(orvelta_add_test name)
     endif()
 
     # CTest's own time-out kills outright, which would leave the desktop behind; it is only the last resort.
-    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop
-        timeout --verbose --foreground ${arg_TIMEOUT} ${arg_WRAPPER} wine $<TARGET_FILE:${name}>)
+    set(prefixes ${ORVELTA_WINEARCH})
+    if(arg_WOW64 AND ORVELTA_WINEARCH STREQUAL "win32")
+        list(APPEND prefixes wow64)
+    endif()
     math(EXPR last_resort "${arg_TIMEOUT} + 300")
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${last_resort} ENVIRONMENT WINEARCH=${ORVELTA_WINEARCH})
+    foreach(prefix IN LISTS prefixes)
+        set(test ${name})
+        set(winearch ${prefix})
+        if(prefix STREQUAL "wow64")
+            set(test ${name}_wow64)
+            set(winearch win64)
+        endif()
+        add_test(NAME ${test} COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop
+            timeout --verbose --foreground ${arg_TIMEOUT} ${arg_WRAPPER} wine $<TARGET_FILE:${name}>)
+        set_tests_properties(${test} PROPERTIES TIMEOUT ${last_resort} ENVIRONMENT WINEARCH=${winearch})
+    endforeach()
 endfunction()

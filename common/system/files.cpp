@@ -2,29 +2,40 @@
 
 #include "common/base/paths.h"
 #include "common/system/code_page.h"
+#include "common/system/named_system_folder.h"
 #include "common/system/pending_file.h"
 #include "common/system/sized_text.h"
 
 namespace orvelta {
 
 KernelHandle OpenForReading(const std::wstring& path) {
+    const NamedSystemFolder view{path};
     return KernelHandle(CreateFileW(path.c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
+namespace {
+
+DWORD GetAttributes(const std::wstring& path) {
+    const NamedSystemFolder view{path};
+    return GetFileAttributesW(path.c_str());
+}
+
+}  // namespace
+
 bool FileExists(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
+    const DWORD attributes = GetAttributes(path);
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool FolderExists(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
+    const DWORD attributes = GetAttributes(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool PathExists(const std::wstring& path) {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return GetAttributes(path) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool CanOpenFile(const std::wstring& path) {
@@ -60,11 +71,13 @@ bool WriteFileBytes(const std::wstring& path, std::string_view bytes) {
 }
 
 bool RemoveFile(const std::wstring& path) {
+    const NamedSystemFolder view{path};
     return DeleteFileW(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND ||
            GetLastError() == ERROR_PATH_NOT_FOUND;
 }
 
 bool CreateFolders(const std::wstring& folder) {
+    const NamedSystemFolder view{folder};
     if (CreateDirectoryW(folder.c_str(), nullptr)) {
         return true;
     }

@@ -11,6 +11,7 @@
 #include "common/base/text.h"
 #include "common/system/files.h"
 #include "common/system/installation.h"
+#include "common/system/named_system_folder.h"
 #include "common/system/pending_file.h"
 #include "common/system/system_paths.h"
 
@@ -33,6 +34,7 @@ bool TakesFile(const std::wstring& path) {
     const std::vector<std::wstring> missing = MissingFolders(path);
     bool takes =
         CreateFolders(GetParentFolder(path)) && !FolderExists(path) && static_cast<bool>(PendingFile(path));
+    const NamedSystemFolder view{path};
     if (takes && FileExists(path)) {
         takes = static_cast<bool>(KernelHandle(
             CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,

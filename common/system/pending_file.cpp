@@ -10,6 +10,7 @@
 #include "common/base/text.h"
 #include "common/system/file_in_use.h"
 #include "common/system/files.h"
+#include "common/system/named_system_folder.h"
 
 namespace orvelta {
 namespace {
@@ -42,6 +43,7 @@ PendingFile::PendingFile(const std::wstring& target) : target_(GetAbsolutePath(t
     }
     const std::wstring stem =
         Concat(GetParentFolder(target_), L"~ov", std::to_wstring(GetCurrentProcessId()));
+    const NamedSystemFolder view{target_};
     for (;;) {
         const std::wstring path = Concat(stem, L'-', std::to_wstring(nextNumber++), L".tmp");
         file_ = KernelHandle(CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
@@ -81,6 +83,7 @@ bool PendingFile::Commit() {
     }
     const bool marked = !deleteByName_;
     const auto replace = [this, marked] {
+        const NamedSystemFolder view{target_};
         if (marked && !MarkForDeletion(file_.Get(), false)) {
             return false;
         }
@@ -104,6 +107,7 @@ bool PendingFile::Commit() {
 void PendingFile::Discard() {
     file_.Reset();
     if (std::exchange(deleteByName_, false)) {
+        const NamedSystemFolder view{path_};
         std::ignore = RetryWhileInUse([this] { return DeleteFileW(path_.c_str()); });
     }
 }

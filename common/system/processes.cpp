@@ -10,6 +10,7 @@
 #include "common/base/program_call.h"
 #include "common/base/text.h"
 #include "common/system/api_values.h"
+#include "common/system/named_system_folder.h"
 #include "common/system/shell.h"
 
 namespace orvelta {
@@ -90,6 +91,8 @@ KernelHandle StartProcessAsSelf(const std::wstring& commandLine, const std::wstr
     STARTUPINFOW startup{
         .cb = sizeof startup, .dwFlags = STARTF_USESHOWWINDOW, .wShowWindow = static_cast<WORD>(show)};
     PROCESS_INFORMATION started{};
+    const NamedSystemFolder view =
+        NamedSystemFolder::ForProgram(SplitCommandLine(commandLine).program, folder);
     if (!CreateProcessW(nullptr, writableLine.data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr,
                         PointerOrNull(folder), &startup, &started)) {
         return {};

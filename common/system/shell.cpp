@@ -7,6 +7,7 @@
 #include "common/base/text.h"
 #include "common/system/api_values.h"
 #include "common/system/files.h"
+#include "common/system/named_system_folder.h"
 
 namespace orvelta {
 namespace {
@@ -33,6 +34,7 @@ std::optional<KernelHandle> Execute(const std::wstring& verb, const std::wstring
         .lpDirectory = PointerOrNull(folder),
         .nShow = show,
     };
+    const NamedSystemFolder view = NamedSystemFolder::ForProgram(file, folder);
     if (!ShellExecuteExW(&request)) {
         return std::nullopt;
     }
@@ -83,6 +85,7 @@ bool RecycleFile(const std::wstring& path, Progress progress) {
     };
     operation.fFlags |= progress == Progress::Shown ? FOF_SIMPLEPROGRESS : FOF_SILENT;
     // The result is 0 after a cancel as well.
+    const NamedSystemFolder view{absolute};
     return SHFileOperationW(&operation) == 0 && !PathExists(absolute);
 }
 

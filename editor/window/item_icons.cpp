@@ -7,6 +7,7 @@
 
 #include "common/base/text.h"
 #include "common/system/installation.h"
+#include "common/system/named_system_folder.h"
 #include "editor/window/bars/images.h"
 
 namespace orvelta::editor {
@@ -59,6 +60,7 @@ HIMAGELIST CreateImageList() {
 
 int AddFileIcon(HIMAGELIST images, const std::wstring& path) {
     IconHandle icon;
+    const NamedSystemFolder view{path};
     ExtractIconExW(path.c_str(), 0, nullptr, icon.Put(), 1);
     return AddCenteredIcon(images, icon).value_or(I_IMAGENONE);
 }

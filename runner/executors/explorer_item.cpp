@@ -9,6 +9,7 @@
 #include "common/base/text.h"
 #include "common/base/unique_handle.h"
 #include "common/system/files.h"
+#include "common/system/named_system_folder.h"
 #include "common/system/shell.h"
 #include "common/ui/message_box.h"
 #include "runner/executors/helper_items.h"
@@ -61,6 +62,7 @@ std::wstring TargetPath(UINT operation, const std::wstring& source, const std::w
 
 bool MatchesAnything(const std::wstring& pattern) {
     WIN32_FIND_DATAW entry;
+    const NamedSystemFolder view{pattern};
     return static_cast<bool>(FindHandle(FindFirstFileW(pattern.c_str(), &entry)));
 }
 
@@ -99,6 +101,7 @@ void OperateOnFiles(const MacroItem& item, RunHost& /*host*/) {
                             .pFrom = source.c_str(),
                             .pTo = kNeedsTarget ? target.c_str() : nullptr,
                             .fFlags = FlagsOf(item)};
+    const NamedSystemFolder view{source, target};
     SHFileOperationW(&request);
 }
 

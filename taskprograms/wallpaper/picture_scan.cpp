@@ -2,6 +2,7 @@
 
 #include "common/base/paths.h"
 #include "common/base/unique_handle.h"
+#include "common/system/named_system_folder.h"
 
 namespace orvelta::wallpaper {
 
@@ -28,6 +29,7 @@ TextList clsScanDir::Pictures() const {
 
 DWORD clsScanDir::ScanFolder(const std::wstring& folder) {
     WIN32_FIND_DATAW entry{};
+    const NamedSystemFolder view{folder};
     const FindHandle listing(FindFirstFileW((folder + L'*').c_str(), &entry));
     if (!listing) {
         // The root of an empty drive has not even "." to list.
@@ -57,6 +59,7 @@ void clsScanDir::AddEntry(const std::wstring& folder, const WIN32_FIND_DATAW& en
 }
 
 bool clsScanDir::IsFirstVisit(const std::wstring& folder, DWORD attributes) {
+    const NamedSystemFolder view{folder};
     const KernelHandle handle(CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES,
                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));

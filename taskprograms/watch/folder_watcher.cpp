@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "common/system/named_system_folder.h"
 #include "common/system/privileges.h"
 
 namespace orvelta::watch {
@@ -31,6 +32,7 @@ bool cWatchForChanges::StartWatch(const std::wstring& folder, std::chrono::milli
     std::ignore = EnableFolderWatchPrivileges();
 
     bool complete = true;
+    const NamedSystemFolder view{folder};
     for (size_t kind = 0; kind < kChangeKinds.size(); ++kind) {
         handles_[kind].Reset(
             FindFirstChangeNotificationW(folder.c_str(), options.watchSubTree, kChangeKinds[kind].filter));

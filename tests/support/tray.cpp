@@ -25,7 +25,24 @@ agent::TrayJournal& Journal() {
     return *journal;
 }
 
+// A hook reaches only a program of its own width: a 32-bit test on 64-bit Windows cannot see the icons.
+bool HasOurWidth(const Window& window) {
+    const KernelHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, window.ProcessId()));
+    BOOL theirs = FALSE;
+    BOOL ours = FALSE;
+    return process && IsWow64Process(process.Get(), &theirs) && IsWow64Process(GetCurrentProcess(), &ours) &&
+           theirs == ours;
+}
+
+bool& IsWatched() {
+    static bool watched = false;
+    return watched;
+}
+
 std::span<const TrayRecord> Calls() {
+    if (!IsWatched()) {
+        Fail(L"The task bar runs with another width than this test; its notification icons cannot be seen");
+    }
     return {Journal().records, Journal().count};
 }
 
@@ -106,14 +123,21 @@ std::vector<TrayBalloon> TrayBalloons() {
 }
 
 void ResetTray() {
-    RemoveOrphanedIcons();
-    Journal().count = 0;
+    if (IsWatched()) {
+        RemoveOrphanedIcons();
+        Journal().count = 0;
+    }
 }
 
+// Where the task bar has another width, only the tests that look at the icons fail.
 void WatchTray() {
+    if (!HasOurWidth(TaskBar())) {
+        return;
+    }
     if (!agent::Submit(agent::NewRequest(agent::Task::WatchTray, TaskBar().Handle()), TaskBar().ThreadId())) {
         Fail(L"Cannot listen in on the task bar");
     }
+    IsWatched() = true;
 }
 
 }  // namespace orvelta::test

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+// On 64-bit Windows a 32-bit program that names the system folder is sent to the folder of the 32-bit system
+// files, which holds other files, other programs and fewer of them. A call that acts on a path given by the
+// user holds a NamedSystemFolder while it runs, so that the path names what it names in Explorer and for a
+// 64-bit program: while one lives and one of its paths lies in the system folder, this thread sees the real
+// system folder. Anything else, and every thread of a 64-bit program or on 32-bit Windows, is left alone.
+//
+// The text of the path stays as it was written, since it may be handed on to a 64-bit program, a started
+// program's working folder or the Recycle Bin, none of which knows the alias that a 32-bit program could use
+// in its place. The view lasts only for the call: loading a library depends on it.
+namespace orvelta {
+
+class NamedSystemFolder {
+public:
+    // Paths of files and folders, relative ones counting from the current folder.
+    explicit NamedSystemFolder(std::initializer_list<std::wstring_view> paths);
+    ~NamedSystemFolder();
+
+    // A program, which without a folder is searched for as Windows starts it, and the folder it starts in.
+    [[nodiscard]] static NamedSystemFolder ForProgram(std::wstring_view program, std::wstring_view folder);
+
+    NamedSystemFolder(const NamedSystemFolder&) = delete;
+    NamedSystemFolder& operator=(const NamedSystemFolder&) = delete;
+
+private:
+    explicit NamedSystemFolder(bool shows);
+
+    void* redirection_ = nullptr;
+    bool shows_ = false;
+};
+
+}  // namespace orvelta

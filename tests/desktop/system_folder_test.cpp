@@ -1,0 +1,215 @@
+// Items that name the system folder act on it as Explorer shows it, also from the 32-bit build on 64-bit
+// Windows, where a 32-bit program that names it is sent to the folder of the 32-bit system files instead.
+
+#include "tests/support/system_folder.h"
+
+#include <windows.h>
+
+#include <gmock/gmock.h>
+
+#include "common/base/paths.h"
+#include "common/system/files.h"
+#include "common/system/pictures.h"
+#include "common/system/processes.h"
+#include "common/system/system_paths.h"
+#include "tests/desktop/runner/macros.h"
+#include "tests/support/folders.h"
+
+namespace orvelta::test {
+namespace {
+
+using namespace testing;
+
+// What the system's own console shows as the processor and the programs folder.
+std::wstring NativeSystemLine() {
+    SYSTEM_INFO system{};
+    GetNativeSystemInfo(&system);
+    return system.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_AMD64 ? LR"(AMD64 C:\Program Files)"
+                                                                         : LR"(x86 C:\Program Files)";
+}
+
+std::string ReadText(const std::wstring& path) {
+    return ReadFileBytes(path).value_or("(none)");
+}
+
+MacroItem Explorer(const std::wstring& command, const std::wstring& file, const std::wstring& target) {
+    return {.module = L"Explorer", .file = file, .command = command, .target = target, .overwrite = L"Yes"};
+}
+
+// Leaves in the system folder only what it finds there at its start.
+class SystemFolder : public Test {
+protected:
+    // Both the real entry and the one that a 32-bit program would be sent to.
+    void RemoveAtEnd(const std::wstring& name) { left_.push_back(name); }
+
+    std::wstring WriteReal(const std::wstring& name, std::string_view bytes) {
+        RemoveAtEnd(name);
+        if (!WriteFileBytes(InRealSystemFolder(name), bytes)) {
+            Fail(L"Cannot write " + InRealSystemFolder(name));
+        }
+        return InSystemFolder(name);
+    }
+
+    ~SystemFolder() override {
+        for (const std::wstring& name : left_) {
+            RemoveTree(InRealSystemFolder(name));
+            if (const std::optional<std::wstring> other = InRedirectedSystemFolder(name)) {
+                RemoveTree(*other);
+            }
+        }
+    }
+
+private:
+    std::vector<std::wstring> left_;
+};
+
+TEST_F(SystemFolder, ExplorerItemsDeleteCopyAndCreateWhereTheirPathsSay) {
+    WriteReal(L"orvboth.txt", "real");
+    if (const std::optional<std::wstring> other = InRedirectedSystemFolder(L"orvboth.txt")) {
+        ASSERT_TRUE(WriteFileBytes(*other, "32-bit"));
+    }
+    WriteReal(L"orvonly.txt", "real");
+    const std::wstring copied = WriteScratchFile(L"orvcopy.txt", "copied");
+    RemoveAtEnd(L"orvcopy.txt");
+    RemoveAtEnd(L"orvfolder");
+
+    PlayToEnd({
+        Explorer(L"Delete File", InSystemFolder(L"orvboth.txt"), L"Permanently delete"),
+        Explorer(L"Delete File", InSystemFolder(L"orvonly.txt"), L"Permanently delete"),
+        Explorer(L"Copy File", copied, AddBackslash(GetSystemFolder())),
+        Explorer(L"New Folder", L"orvfolder", GetSystemFolder()),
+    });
+
+    EXPECT_FALSE(PathExists(InRealSystemFolder(L"orvboth.txt")));
+    EXPECT_FALSE(PathExists(InRealSystemFolder(L"orvonly.txt")));
+    EXPECT_EQ(ReadText(InRealSystemFolder(L"orvcopy.txt")), "copied");
+    EXPECT_TRUE(FolderExists(InRealSystemFolder(L"orvfolder")));
+    if (const std::optional<std::wstring> other = InRedirectedSystemFolder(L"orvboth.txt")) {
+        EXPECT_EQ(ReadText(*other), "32-bit");
+        EXPECT_FALSE(PathExists(*InRedirectedSystemFolder(L"orvcopy.txt")));
+        EXPECT_FALSE(PathExists(*InRedirectedSystemFolder(L"orvfolder")));
+    }
+}
+
+TEST_F(SystemFolder, ACaptureIsSavedWhereItsPathSays) {
+    RemoveAtEnd(L"orvshot.bmp");
+    PlayToEnd({{.module = L"Command",
+                .file = L"Screen capture",
+                .command = L"Screen",
+                .target = InSystemFolder(L"orvshot.bmp"),
+                .window = L"-",
+                .overwrite = L"Yes"}});
+
+    EXPECT_TRUE(FileExists(InRealSystemFolder(L"orvshot.bmp")));
+    if (const std::optional<std::wstring> other = InRedirectedSystemFolder(L"orvshot.bmp")) {
+        EXPECT_FALSE(PathExists(*other));
+    }
+}
+
+// A program that only the real system folder holds, started with and without its folder, starts as the
+// program that a user would get by hand, with the environment that it would get.
+TEST_F(SystemFolder, ProgramItemsStartTheSystemFoldersOwnPrograms) {
+    ASSERT_TRUE(
+        CopyFileW(InRealSystemFolder(L"cmd.exe").c_str(), InRealSystemFolder(L"orvcmd.exe").c_str(), FALSE));
+    RemoveAtEnd(L"orvcmd.exe");
+    const auto item = [](const wchar_t* module, const std::wstring& program, const wchar_t* wait,
+                         const wchar_t* window, const wchar_t* output) {
+        const std::wstring command =
+            Concat(L"/c echo %PROCESSOR_ARCHITECTURE% %ProgramFiles%> ", Quoted(ScratchPath(output)));
+        return MacroItem{
+            .module = module, .file = program, .command = command, .window = window, .wait = wait};
+    };
+
+    PlayToEnd({
+        item(L"Start", InSystemFolder(L"orvcmd.exe"), L"No", L"Minimized", L"start.txt"),
+        item(L"Start", InSystemFolder(L"orvcmd.exe"), L"Yes", L"Minimized", L"start waited.txt"),
+        item(L"Main", InSystemFolder(L"orvcmd.exe"), L"Main", L"Minimized", L"main.txt"),
+        item(L"Start", L"orvcmd.exe", L"No", L"Minimized", L"start by name.txt"),
+        item(L"DOS", InSystemFolder(L"orvcmd.exe"), L"", L"Hide", L"console.txt"),
+        item(L"DOS", L"orvcmd.exe", L"", L"Hide", L"console by name.txt"),
+        item(L"DOS", L"cmd.exe", L"", L"Hide", L"cmd.txt"),
+    });
+
+    const std::string expected = ToUtf8(NativeSystemLine()) + "\r\n";
+    for (const wchar_t* output : {L"start.txt", L"start waited.txt", L"main.txt", L"start by name.txt",
+                                  L"console.txt", L"console by name.txt", L"cmd.txt"}) {
+        EXPECT_EVENTUALLY(ReadText(ScratchPath(output)), expected) << output;
+    }
+}
+
+std::vector<DWORD> ExplorerProcesses() {
+    std::vector<DWORD> ids;
+    for (const RunningProcess& process : ListProcesses()) {
+        if (EqualsNoCase(process.exeName, L"explorer.exe")) {
+            ids.push_back(process.id);
+        }
+    }
+    return ids;
+}
+
+// A 32-bit Explorer would show the other folder under the same name. Under Wine a 64-bit one started by a
+// 32-bit program may take many seconds to show its window, so the test looks at the process.
+TEST_F(SystemFolder, ExploreOpensItInTheSystemsOwnExplorer) {
+    const std::vector<DWORD> earlier = ExplorerProcesses();
+    PlayToEnd({Explorer(L"Explore", GetSystemFolder(), GetSystemFolder())});
+
+    const DWORD started = Await(L"an Explorer for the folder", [&] {
+        for (const DWORD id : ExplorerProcesses()) {
+            if (std::ranges::find(earlier, id) == earlier.end()) {
+                return id;
+            }
+        }
+        return DWORD{0};
+    });
+    const KernelHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, started));
+    BOOL wow64 = TRUE;
+    ASSERT_TRUE(IsWow64Process(process.Get(), &wow64));
+    EXPECT_FALSE(IsRedirected() && wow64);
+}
+
+TEST_F(SystemFolder, ACycleShowsThePicturesOfTheFolderThatItNames) {
+    RemoveAtEnd(L"orvpictures");
+    ASSERT_TRUE(CreateFolders(InRealSystemFolder(L"orvpictures")));
+    const std::optional<std::string> picture =
+        ReadFileBytes(SourceFile(LR"(tests\desktop\resident\pictures\small.bmp)"));
+    ASSERT_TRUE(picture && WriteFileBytes(InRealSystemFolder(LR"(orvpictures\small.bmp)"), *picture));
+    const std::wstring wallpaper = GetWindowsDir() + L"OV Wallpaper.bmp";
+    ASSERT_TRUE(RemoveFile(wallpaper));
+
+    PlayToEnd({{.module = L"Cycle",
+                .file = L"Cycle wallpapers",
+                .command = L"Sort",
+                .target = InSystemFolder(L"orvpictures"),
+                .window = L"Auto",
+                .delay = L"01:00:00",
+                .wait = L"No",
+                .overwrite = L"-"}});
+
+    EXPECT_EVENTUALLY(ReadImageSize(wallpaper).width, 24);
+}
+
+// Without a look at its icon, which a 32-bit test on 64-bit Windows cannot see, the test cannot know when the
+// watch begins, so it goes on changing the file until the target starts.
+TEST_F(SystemFolder, AWatchSeesWhatAnotherProgramChangesThere) {
+    const Probe target(LR"(tools\target.exe)");
+    RemoveAtEnd(L"orvwatched.txt");
+    PlayToEnd({{.module = L"Watch",
+                .file = GetSystemFolder(),
+                .command = L"Content changes...",
+                .target = target.Path(),
+                .window = L"-",
+                .delay = L"00:00:00",
+                .wait = L"No"}});
+    const Program watch = WaitForProgram(L"watch.exe");
+
+    std::string content;
+    Await(L"the watch to start its target", [&] {
+        content += 'x';
+        std::ignore = WriteFileBytes(InRealSystemFolder(L"orvwatched.txt"), content);
+        return !target.Starts().empty();
+    });
+    EXPECT_EQ(watch.WaitForExit(), 0U);
+}
+
+}  // namespace
+}  // namespace orvelta::test
