@@ -23,19 +23,41 @@ bool IsRedirected() {
 #endif
 }
 
-// An address or a stream is not a path; Windows would read it as one below the current folder.
-bool LiesInSystemFolder(std::wstring_view path) {
-    if (path.empty() || path.find(L':', 2) != path.npos) {
-        return false;
-    }
-    // As a 32-bit program is told, the name of the real folder.
+// As a 32-bit program is told, the name of the real folder.
+const std::wstring& SystemFolder() {
     static const std::wstring folder = ReadSizedText(GetSystemDirectoryW);
+    return folder;
+}
+
+// The alias beside it by which a 32-bit program reaches the real folder.
+const std::wstring& SystemFolderAlias() {
+    static const std::wstring alias = [] {
+        const std::wstring& folder = SystemFolder();
+        return folder.substr(0, folder.rfind(L'\\') + 1) + L"Sysnative";
+    }();
+    return alias;
+}
+
+// How long the folder is at the start of the path; 0 when the path does not lie in it.
+size_t LengthInPath(std::wstring_view path, std::wstring_view folder) {
+    const bool lies = !folder.empty() && path.size() >= folder.size() &&
+                      EqualsNoCase(path.substr(0, folder.size()), folder) &&
+                      (path.size() == folder.size() || path[folder.size()] == L'\\');
+    return lies ? folder.size() : 0;
+}
+
+// An address or a stream is not a path; Windows would read it as one below the current folder.
+std::wstring FullPath(std::wstring_view path) {
+    if (path.empty() || path.find(L':', 2) != path.npos) {
+        return {};
+    }
     const std::wstring text(path);
-    const std::wstring full = ReadSizedText(
+    return ReadSizedText(
         [&](wchar_t* buffer, DWORD size) { return GetFullPathNameW(text.c_str(), size, buffer, nullptr); });
-    return !folder.empty() && full.size() >= folder.size() &&
-           EqualsNoCase(std::wstring_view(full).substr(0, folder.size()), folder) &&
-           (full.size() == folder.size() || full[folder.size()] == L'\\');
+}
+
+bool LiesInSystemFolder(std::wstring_view path) {
+    return LengthInPath(FullPath(path), SystemFolder()) != 0;
 }
 
 bool HasFolder(std::wstring_view program) {
@@ -76,6 +98,21 @@ NamedSystemFolder::~NamedSystemFolder() {
     if (shows_) {
         Wow64RevertWow64FsRedirection(redirection_);
     }
+}
+
+bool IsSystemFolderRedirected() {
+    return IsRedirected();
+}
+
+std::wstring ShownSystemFolderPath(std::wstring_view path) {
+    const std::wstring full = IsRedirected() ? FullPath(path) : std::wstring();
+    const size_t length = LengthInPath(full, SystemFolder());
+    return length ? SystemFolderAlias() + full.substr(length) : std::wstring(path);
+}
+
+std::wstring NamedSystemFolderPath(std::wstring_view path) {
+    const size_t length = IsRedirected() ? LengthInPath(path, SystemFolderAlias()) : 0;
+    return length ? Concat(SystemFolder(), path.substr(length)) : std::wstring(path);
 }
 
 }  // namespace orvelta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 // On 64-bit Windows a 32-bit program that names the system folder is sent to the folder of the 32-bit system
@@ -32,5 +33,16 @@ private:
     void* redirection_ = nullptr;
     bool shows_ = false;
 };
+
+// Only a 32-bit program on 64-bit Windows is sent elsewhere when it names the system folder.
+bool IsSystemFolderRedirected();
+
+// The shell's dialogs list folders for as long as they are shown, and load libraries meanwhile, so they
+// cannot be given the real system folder by a NamedSystemFolder. Where the folder is redirected, a dialog is
+// handed a path in the system folder under the alias that reaches the real one, and what the user chose there
+// is named back under the system folder's own name, which the runner and a 64-bit program know. Elsewhere
+// both give the path as it is.
+std::wstring ShownSystemFolderPath(std::wstring_view path);
+std::wstring NamedSystemFolderPath(std::wstring_view path);
 
 }  // namespace orvelta

@@ -9,6 +9,7 @@
 
 #include <span>
 
+#include "common/system/com_reference.h"
 #include "common/system/files.h"
 
 namespace orvelta {
@@ -17,10 +18,7 @@ namespace {
 // A gigabyte of pixels. A few bytes of header can claim far more.
 constexpr std::uint64_t kMostPixels = 256ULL * 1024 * 1024;
 
-void ReleaseStream(IStream* stream) {
-    stream->Release();
-}
-using StreamHandle = UniqueHandle<IStream*, ReleaseStream>;
+using StreamHandle = ComReference<IStream>;
 
 // Given the file itself, GDI+ locks it, and may go on doing so after it has failed to decode it.
 StreamHandle ReadIntoStream(const std::wstring& path) {

@@ -11,6 +11,8 @@
 #include "common/system/api_values.h"
 #include "common/system/files.h"
 #include "common/system/late_function.h"
+#include "common/system/named_system_folder.h"
+#include "common/ui/system_folder_dialog.h"
 
 namespace orvelta::ui {
 namespace {
@@ -50,7 +52,9 @@ std::optional<std::wstring> AskForFile(HWND owner, const FileDialog& dialog, DWO
 
 std::optional<std::wstring> ShowOpenDialog(HWND owner, const FileDialog& dialog) {
     std::optional<std::wstring> path =
-        AskForFile(owner, dialog, dialog.mustExist ? OFN_FILEMUSTEXIST : 0, "GetOpenFileNameW");
+        IsSystemFolderRedirected()
+            ? AskShowingTheRealSystemFolder(owner, DialogChoice::kFileToOpen, dialog)
+            : AskForFile(owner, dialog, dialog.mustExist ? OFN_FILEMUSTEXIST : 0, "GetOpenFileNameW");
     // This dialog can be relied on to add the extension only when that names a file that exists.
     if (path && !dialog.defaultExtension.empty() && GetFileName(*path).find(L'.') == std::wstring::npos &&
         !FileExists(*path)) {
@@ -60,10 +64,16 @@ std::optional<std::wstring> ShowOpenDialog(HWND owner, const FileDialog& dialog)
 }
 
 std::optional<std::wstring> ShowSaveDialog(HWND owner, const FileDialog& dialog) {
+    if (IsSystemFolderRedirected()) {
+        return AskShowingTheRealSystemFolder(owner, DialogChoice::kFileToSave, dialog);
+    }
     return AskForFile(owner, dialog, OFN_OVERWRITEPROMPT, "GetSaveFileNameW");
 }
 
 std::optional<std::wstring> BrowseForFolder(HWND owner, const std::wstring& title) {
+    if (IsSystemFolderRedirected()) {
+        return AskShowingTheRealSystemFolder(owner, DialogChoice::kFolder, {.title = title});
+    }
     BROWSEINFOW record{.hwndOwner = owner, .lpszTitle = title.c_str(), .ulFlags = BIF_RETURNONLYFSDIRS};
     const ItemListHandle item(SHBrowseForFolderW(&record));
     std::wstring path(MAX_PATH, L'\0');

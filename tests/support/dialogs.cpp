@@ -26,8 +26,13 @@ bool IsFileDialog(const Window& window) {
     return IsSystemDialog(window) && (ItemOf(window, cmb13) || ItemOf(window, edt1)) && ItemOf(window, cmb1);
 }
 
-bool IsFolderDialog(const Window& window) {
+bool IsFolderTree(const Window& window) {
     return IsSystemDialog(window) && FindWindowExW(window.Handle(), nullptr, WC_TREEVIEWW, nullptr);
+}
+
+// A 32-bit program on 64-bit Windows picks a folder with the file dialog, which takes the folder by its name.
+bool IsFolderDialog(const Window& window) {
+    return IsFolderTree(window) || (IsFileDialog(window) && !ItemOf(window, cmb1).IsVisible());
 }
 
 // Depending on the flags, the name is typed into a combo box or a plain text box.
@@ -97,7 +102,11 @@ void FileDialog::Cancel() const {
 FolderDialog::FolderDialog() : Window(WaitForWindowThat(L"the folder picker", IsFolderDialog)) {}
 
 void FolderDialog::Choose(const std::wstring& folder) const {
-    Send(BFFM_SETSELECTIONW, TRUE, RemoteText(*this, folder).Address());
+    if (IsFolderTree(*this)) {
+        Send(BFFM_SETSELECTIONW, TRUE, RemoteText(*this, folder).Address());
+    } else {
+        FileNameBox(*this).SetText(folder);
+    }
     CloseWith(*this, IDOK);
 }
 

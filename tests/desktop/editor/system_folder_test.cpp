@@ -1,0 +1,139 @@
+// The editor's file and folder dialogs show and choose the system folder as Explorer shows it, also from the
+// 32-bit build on 64-bit Windows, where a 32-bit program that names it is sent to the folder of the 32-bit
+// system files.
+
+#include "tests/support/system_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <tuple>
+
+#include "common/base/paths.h"
+#include "common/store/settings.h"
+#include "common/system/files.h"
+#include "common/system/system_paths.h"
+#include "tests/desktop/editor/task_editing.h"
+#include "tests/support/lists.h"
+
+namespace orvelta::test {
+namespace {
+
+using testing::Contains;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+// A file or folder that only the real system folder holds, and a file that only the folder of the 32-bit
+// system files holds where there is one; all are removed at the end.
+class SystemFolderEntries : public TaskEditing {
+protected:
+    static constexpr wchar_t kMacro[] = L"orvonly.ovx";
+    static constexpr wchar_t kFolder[] = L"orvonlydir";
+    static constexpr wchar_t kRedirectedMacro[] = L"orvwow.ovx";
+
+    SystemFolderEntries() {
+        const std::optional<std::string> bytes = ReadFileBytes(StoreMacroFile(L"Only", {EndItem(L"a")}));
+        if (!bytes || !WriteFileBytes(InRealSystemFolder(kMacro), *bytes) ||
+            !CreateDirectoryW(InRealSystemFolder(kFolder).c_str(), nullptr)) {
+            Fail(L"Cannot write into " + InRealSystemFolder(L""));
+        }
+        if (const auto redirected = InRedirectedSystemFolder(kRedirectedMacro)) {
+            if (!WriteFileBytes(*redirected, *bytes)) {
+                Fail(L"Cannot write " + *redirected);
+            }
+        }
+    }
+    ~SystemFolderEntries() override {
+        for (const wchar_t* name : {kMacro, kRedirectedMacro, L"orvsaved.ovx"}) {
+            std::ignore = RemoveFile(InRealSystemFolder(name));
+            if (const auto redirected = InRedirectedSystemFolder(name)) {
+                std::ignore = RemoveFile(*redirected);
+            }
+        }
+        RemoveDirectoryW(InRealSystemFolder(kFolder).c_str());
+    }
+
+    // What the dialog lists is the real folder's.
+    static void ExpectTheRealFolder(const FileDialog& dialog) {
+        EXPECT_EVENTUALLY(ListView(dialog).Column(), Contains(StartsWith(L"orvonly")));
+        if (IsRedirected()) {
+            EXPECT_THAT(ListView(dialog).Column(), Not(Contains(StartsWith(L"orvwow"))));
+        }
+    }
+
+    static std::wstring SystemFolderWithBackslash() { return AddBackslash(GetSystemFolder()); }
+};
+
+TEST_F(SystemFolderEntries, TheOpenDialogListsTheRealFolderAndGivesItsName) {
+    for (const bool byName : {false, true}) {
+        SCOPED_TRACE(byName ? "went into it from the Windows folder" : "started in it");
+        SaveLastFolder(byName ? AddBackslash(GetWindowsFolder()) : SystemFolderWithBackslash());
+        const Editor opening;
+        opening.Activate();
+        ToolBar(opening).Click(L"Open");
+
+        const FileDialog dialog;
+        EXPECT_EQ(dialog.Caption(), L"Open a Macro");
+        if (byName) {
+            // The dialog lists each folder that it goes to in a new list.
+            const HWND windowsFolder = ListView(dialog).Handle();
+            dialog.Choose(GetSystemFolder());
+            std::ignore = Await(L"the list of the system folder",
+                                [&] { return ListView(dialog).Handle() != windowsFolder; });
+            if (IsRedirected()) {
+                EXPECT_EVENTUALLY(dialog.FileName(), L"");
+            }
+        }
+        ExpectTheRealFolder(dialog);
+        Screenshot(byName ? L"dialog_system_folder_by_name" : L"dialog_system_folder", dialog);
+        if (!byName) {
+            dialog.Choose(kRedirectedMacro);
+            const MessageDialog box;
+            Screenshot(L"dialog_system_folder_not_there", box);
+            box.Answer(IDOK);
+            EXPECT_THAT(box.Message(), HasSubstr(L"does not exist"));
+        }
+        dialog.Choose(kMacro);
+
+        EXPECT_EVENTUALLY(opening.Caption(), EndsWith(InSystemFolder(kMacro)));
+        EXPECT_EQ(LoadLastFolder(), SystemFolderWithBackslash());
+        opening.Exit();
+    }
+}
+
+TEST_F(SystemFolderEntries, TheSaveDialogAsksBeforeAFileOfTheRealFolderAndWritesThere) {
+    SaveLastFolder(SystemFolderWithBackslash());
+    Start();
+    editor->Command({L"File", L"Save As..."});
+    const FileDialog dialog;
+    ExpectTheRealFolder(dialog);
+    Screenshot(L"dialog_system_folder_save", dialog);
+    dialog.Choose(kMacro);
+    const MessageDialog box;
+    Screenshot(L"dialog_system_folder_replace", box);
+    box.Answer(IDNO);
+    EXPECT_THAT(box.Message(), HasSubstr(L"already exists"));
+    EXPECT_TRUE(dialog.IsVisible());
+
+    dialog.Choose(L"orvsaved.ovx");
+    dialog.WaitUntilGone();
+    EXPECT_EVENTUALLY(editor->Caption(), EndsWith(InSystemFolder(L"orvsaved.ovx")));
+    EXPECT_TRUE(FileExists(InRealSystemFolder(L"orvsaved.ovx")));
+    if (const auto redirected = InRedirectedSystemFolder(L"orvsaved.ovx")) {
+        EXPECT_FALSE(FileExists(*redirected));
+    }
+}
+
+TEST_F(SystemFolderEntries, TheFolderPickerGivesAFolderThatOnlyTheRealFolderHolds) {
+    OpenToAdd(L"Start application or file");
+    Click(L"Start in");
+    const FolderDialog picker;
+    Screenshot(L"dialog_system_folder_picker", picker);
+    picker.Choose(InSystemFolder(kFolder));
+    EXPECT_EVENTUALLY(Box(L"2.").Text(), InSystemFolder(kFolder));
+    ClickToClose(L"Cancel");
+}
+
+}  // namespace
+}  // namespace orvelta::test
