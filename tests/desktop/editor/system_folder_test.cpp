@@ -94,7 +94,8 @@ TEST_F(SystemFolderEntries, TheOpenDialogListsTheRealFolderAndGivesItsName) {
             box.Answer(IDOK);
             EXPECT_THAT(box.Message(), HasSubstr(L"does not exist"));
         }
-        dialog.Choose(kMacro);
+        // By its name in the folder shown, or by its whole path.
+        dialog.Choose(byName ? std::wstring(kMacro) : InSystemFolder(kMacro));
 
         EXPECT_EVENTUALLY(opening.Caption(), EndsWith(InSystemFolder(kMacro)));
         EXPECT_EQ(LoadLastFolder(), SystemFolderWithBackslash());
