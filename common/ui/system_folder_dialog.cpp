@@ -173,9 +173,9 @@ private:
         } else {
             turn.dialog->SetFolder(alias.Get());
         }
-        // A folder that the user typed has been gone to.
+        // A folder that the user typed in full has been gone to.
         ShellText name;
-        if (SUCCEEDED(turn.dialog->GetFileName(name.Put())) && name && *name.Get() &&
+        if (SUCCEEDED(turn.dialog->GetFileName(name.Put())) && name && !PathIsRelativeW(name.Get()) &&
             ShownSystemFolderPath(name.Get()) != name.Get()) {
             turn.dialog->SetFileName(L"");
         }
