@@ -108,7 +108,7 @@ public:
     ~SystemFolderEvents() { StopTurning(); }
 
     // The dialog does not go to the system folder, whose files it would not find, but to its alias.
-    HRESULT STDMETHODCALLTYPE OnFolderChanging(IFileDialog* dialog, IShellItem* folder) override {
+    HRESULT STDMETHODCALLTYPE OnFolderChanging(IFileDialog* dialog, IShellItem* folder) noexcept override {
         const std::wstring path = PathOf(folder);
         if (path.empty() || ShownSystemFolderPath(path) == path) {
             return S_OK;
@@ -121,7 +121,7 @@ public:
         return HRESULT_FROM_WIN32(ERROR_CANCELLED);
     }
 
-    HRESULT STDMETHODCALLTYPE OnFileOk(IFileDialog* dialog) override {
+    HRESULT STDMETHODCALLTYPE OnFileOk(IFileDialog* dialog) noexcept override {
         const std::wstring path = FileNameOfResult(dialog);
         if (choice_ == DialogChoice::kFileToOpen && dialog_.mustExist && !FileExists(path)) {
             ApiMsgBox(Concat(Quoted(path), L" does not exist. Please, choose a file that exists!"),
@@ -153,7 +153,7 @@ private:
         std::wstring folder;
     };
 
-    static void CALLBACK TurnToAlias(HWND, UINT, UINT_PTR, DWORD) {
+    static void CALLBACK TurnToAlias(HWND, UINT, UINT_PTR, DWORD) noexcept {
         SystemFolderEvents* events = turning_;
         if (!events) {
             return;
