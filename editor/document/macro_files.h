@@ -17,11 +17,11 @@ std::wstring MacroNameOfPath(std::wstring_view path);
 bool PointsTo(const std::wstring& path, std::wstring_view name);
 
 // The macro whose pointer file this is, if any: the one that the file names, unless that one has a file of
-// its own elsewhere. The scratch macro owns no file but its own.
+// its own elsewhere. Never the scratch macro, whose file is known by its place.
 [[nodiscard]] std::optional<std::wstring> FileOwner(const std::wstring& path);
 
 // The macro that a new one takes the place of when its pointer file is written over this one: the macro named
-// after the file, if the file is its own. Another macro whose file this is only loses the file.
+// after the file, if the file is its own. The file of any other macro is not written over.
 [[nodiscard]] std::optional<std::wstring> MacroReplacedWith(const std::wstring& path);
 
 // The scratch macro's name is always taken.
