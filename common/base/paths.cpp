@@ -9,12 +9,14 @@ namespace {
 
 constexpr auto npos = std::wstring_view::npos;
 
-// Windows opens the device for these names, in any folder and with any extension.
+// Windows before 11 opens the device for these names in any folder, with any extension and with the blanks
+// that it drops before the extension: "NUL.ovx", "com1 .txt". The superscript digits count as ports too.
 bool IsDeviceName(std::wstring_view name) {
     const std::wstring stem = ToUpper(Trim(name.substr(0, name.find(L'.'))));
     const bool port = stem.size() == 4 && (stem.starts_with(L"COM") || stem.starts_with(L"LPT")) &&
-                      stem[3] >= L'1' && stem[3] <= L'9';
-    return port || stem == L"CON" || stem == L"PRN" || stem == L"AUX" || stem == L"NUL";
+                      std::wstring_view(L"0123456789\u00B9\u00B2\u00B3").find(stem[3]) != npos;
+    return port || stem == L"CON" || stem == L"PRN" || stem == L"AUX" || stem == L"NUL" ||
+           stem == L"CONIN$" || stem == L"CONOUT$";
 }
 
 std::wstring Shorten(std::wstring_view text, std::wstring_view separator, size_t maximum, bool keepFirst) {

@@ -1,5 +1,6 @@
 #include "common/store/pointer_file.h"
 
+#include "common/base/paths.h"
 #include "common/base/text.h"
 #include "common/store/pointer_text.h"
 #include "common/system/code_page.h"
@@ -25,7 +26,8 @@ std::wstring MacroCaption(std::wstring_view name) {
 }
 
 bool IsPointerPath(std::wstring_view path) {
-    return EndsWithNoCase(path, kPointerExtension) && path.find(L'\0') == path.npos;
+    const std::wstring_view name = path.substr(path.find_last_of(L"\\/") + 1);
+    return EndsWithNoCase(name, kPointerExtension) && IsPlainFileName(name) && path.find(L'\0') == path.npos;
 }
 
 bool FitsPointerFile(std::wstring_view name) {

@@ -20,7 +20,8 @@ std::wstring GetScratchPointerPath();
 // "<name>.ovx", as a macro is shown to the user.
 std::wstring MacroCaption(std::wstring_view name);
 
-// Only such a path is ever written or deleted here, since a stored path may have been set to anything.
+// Only such a path is ever written or deleted here, since a stored path may have been set to anything: one
+// that ends in a file of its own named "*.ovx", not in a device or a stream.
 bool IsPointerPath(std::wstring_view path);
 
 // Whether the name is usable and would be read back from a pointer file unchanged.

@@ -34,8 +34,12 @@ void MacroCommands::OpenMacro() {
 void MacroCommands::SaveMacroAs() {
     while (const std::optional<std::wstring> path = prompts_.AskForMacroFile(MacroDialog::SaveAs)) {
         const std::wstring name = MacroNameOfPath(*path);
-        if (FileExists(*path)) {
+        if (!IsPointerPath(*path)) {
+            prompts_.Inform(NotWrittenMessage(*path));
+        } else if (FileExists(*path)) {
             prompts_.Inform(L"You can't overwrite a macro while saving it as... Please choose another name!");
+        } else if (const std::optional<std::wstring> refusal = CheckFileOfOtherMacro(name, *path)) {
+            prompts_.Inform(Concat(*refusal, L' ', kChooseAnother));
         } else if (IsNameUsed(name)) {
             prompts_.Inform(UsedNameMessage(name));
         } else {

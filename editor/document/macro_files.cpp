@@ -5,7 +5,9 @@
 #include "common/base/paths.h"
 #include "common/store/pointer_file.h"
 #include "common/store/stored_macro.h"
+#include "common/system/file_identity.h"
 #include "common/system/files.h"
+#include "common/system/own_files.h"
 #include "common/system/system_paths.h"
 
 namespace orvelta::editor {
@@ -42,7 +44,7 @@ std::optional<std::wstring> FileOwner(const std::wstring& path) {
         return std::nullopt;
     }
     const std::wstring ownPath = StoredMacro(*name).Read(MacroValue::Path);
-    const bool livesElsewhere = !EqualsNoCase(ownPath, path) && PointsTo(ownPath, *name);
+    const bool livesElsewhere = !IsSameFile(ownPath, path) && PointsTo(ownPath, *name);
     return livesElsewhere ? std::nullopt : name;
 }
 
@@ -64,7 +66,19 @@ std::wstring UsedNameMessage(std::wstring_view name) {
 }
 
 std::wstring NotWrittenMessage(std::wstring_view path) {
-    return Quoted(path) + L" could not be written! Please, choose another name or folder.";
+    return Concat(Quoted(path), L" could not be written! ", kChooseAnother);
+}
+
+std::optional<std::wstring> CheckFileOfOtherMacro(const std::wstring& name, const std::wstring& path) {
+    const auto isScratchPlace = [&](const std::wstring& place) { return IsSameFile(place, path); };
+    const bool scratchFile =
+        !IsScratchMacro(name) &&
+        std::ranges::any_of(PlacesOfOwnFile(MacroCaption(kScratchMacro)), isScratchPlace);
+    const std::optional<std::wstring> owner = FileOwner(path);
+    if (scratchFile || (owner && !EqualsNoCase(*owner, name) && StoredMacro(*owner).Exists())) {
+        return Quoted(path) + L" is the file of another macro.";
+    }
+    return std::nullopt;
 }
 
 std::optional<std::wstring> CheckPointerPlace(const std::wstring& name, const std::wstring& path) {
@@ -85,11 +99,7 @@ std::optional<std::wstring> CheckPointerPlace(const std::wstring& name, const st
         return Quoted(path) +
                L" is in a Startup folder, from which Windows would run the macro at every logon.";
     }
-    const std::optional<std::wstring> owner = FileOwner(path);
-    if (owner && !EqualsNoCase(*owner, name) && StoredMacro(*owner).Exists()) {
-        return Quoted(path) + L" is the file of another macro.";
-    }
-    return std::nullopt;
+    return CheckFileOfOtherMacro(name, path);
 }
 
 std::optional<std::wstring> RewritePointerFile(const std::wstring& name, const std::wstring& path) {

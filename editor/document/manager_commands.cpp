@@ -12,7 +12,7 @@ std::vector<ManagedMacro> ListManagedMacros(const MacroHost& host) {
     for (const std::wstring& name : ListMacroNames()) {
         if (!IsScratchMacro(name) || !IsScratchMacro(host.MacroName())) {
             const std::wstring path = StoredMacro(name).Read(MacroValue::Path);
-            macros.push_back({name, path, FileExists(path)});
+            macros.push_back({name, path, IsPointerPath(path) && FileExists(path)});
         }
     }
     return macros;

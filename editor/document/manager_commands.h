@@ -12,7 +12,7 @@ namespace orvelta::editor {
 struct ManagedMacro {
     std::wstring name;
     std::wstring path;
-    // Whether there is a file at the path.
+    // Whether there is a macro file at the path: a device is none, whatever its name ends in.
     bool valid = false;
 
     bool operator==(const ManagedMacro&) const = default;

@@ -17,6 +17,10 @@ bool AcceptNewMacroFile(const std::wstring& path, Prompts& prompts) {
         prompts.ReportFailure(NotWrittenMessage(path));
         return false;
     }
+    if (const std::optional<std::wstring> refusal = CheckFileOfOtherMacro(name, path)) {
+        prompts.Inform(Concat(*refusal, L' ', kChooseAnother));
+        return false;
+    }
     const std::optional<std::wstring> replaced = MacroReplacedWith(path);
     if (IsNameUsed(name) && !replaced) {
         prompts.Inform(UsedNameMessage(name));

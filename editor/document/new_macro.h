@@ -8,7 +8,7 @@
 #include "editor/document/prompts.h"
 
 // A new macro is named after its pointer file. Over the file of the macro of that name, it replaces that
-// macro; over any other file it replaces none.
+// macro; the file of any other macro it does not take, and over a file that is nobody's it replaces none.
 namespace orvelta::editor {
 
 // Asks until the user chooses a path that a new macro can have, or cancels. Nothing is written yet.

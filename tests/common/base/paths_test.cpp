@@ -36,11 +36,12 @@ TEST(Paths, ShortFormsKeepTheFirstAndLastPart) {
 }
 
 TEST(Paths, APlainNameCannotLeaveItsFolder) {
-    for (const wchar_t* name : {L"Daily", L"Back up (2).old", L"Console", L"COM10"}) {
+    for (const wchar_t* name : {L"Daily", L"Back up (2).old", L"Console", L"COM10", L"NULL.ovx"}) {
         EXPECT_TRUE(IsPlainFileName(name)) << name;
     }
     for (const wchar_t* name :
-         {L"", L"..", L"../x", L"a\\b", L"C:x", L"*", L"a?", L"a\nb", L"nul", L"Com1.txt"}) {
+         {L"", L"..", L"../x", L"a\\b", L"C:x", L"*", L"a?", L"a\nb", L"nul", L"Com1.txt", L"NUL.ovx",
+          L"con .ovx.", L"AUX.tar.gz", L"COM0", L"lpt\u00B9.ovx", L"CONOUT$"}) {
         EXPECT_FALSE(IsPlainFileName(name)) << name;
     }
 }

@@ -8,10 +8,12 @@
 #include "common/store/pointer_file.h"
 #include "common/store/settings.h"
 #include "common/system/files.h"
+#include "common/system/own_files.h"
 #include "common/system/registry.h"
 #include "common/system/system_paths.h"
 #include "editor/document/backup/stored_tree.h"
 #include "tests/desktop/editor/editor_driver.h"
+#include "tests/support/path_aliases.h"
 
 namespace orvelta::test {
 namespace {
@@ -34,6 +36,15 @@ std::wstring Restore(const Editor& editor, int answer,
                      const std::wstring& path = ScratchPath(L"backup.ovq")) {
     ChooseFile(editor, L"Restore Backup", path);
     return AnswerMessage(answer);
+}
+
+// A backup of one macro whose file is to go to the path. The macro itself is taken out of the store.
+std::wstring WriteBackupTo(const std::wstring& path, const std::wstring& name = L"Evil") {
+    const std::wstring backup = ScratchPath(name + L".ovq");
+    EXPECT_TRUE(StoredMacro(name).Write(MacroValue::Path, path) &&
+                StoredMacro(name).AddItem(EndItem(L"explorer.exe")) && editor::WriteBackup(backup, name) &&
+                StoredMacro(name).Erase());
+    return backup;
 }
 
 editor::KeyTree Macros() {
@@ -161,14 +172,11 @@ TEST(EditorBackup, OnlyTheUnsavedMacrosOwnBackupAsksToSaveItFirst) {
 
 // Windows would run it at every logon, and nothing would show that.
 TEST(EditorBackup, AMacroFromABackupGetsNoFileInTheStartupFolder) {
-    const std::wstring startup = GetSpecialFolder(CSIDL_STARTUP);
-    const std::wstring evil = startup + L"\\Evil.ovx";
-    ASSERT_TRUE(StoredMacro(L"Evil").Write(MacroValue::Path, evil) &&
-                StoredMacro(L"Evil").AddItem(EndItem(L"explorer.exe")) &&
-                editor::WriteBackup(ScratchPath(L"Evil.ovq"), L"Evil") && StoredMacro(L"Evil").Erase());
+    const std::wstring evil = GetSpecialFolder(CSIDL_STARTUP) + L"\\Evil.ovx";
+    const std::wstring backup = WriteBackupTo(evil);
     const Editor editor(StoreMacroFile(L"Daily", {EndItem(L"a")}));
 
-    EXPECT_EQ(Restore(editor, IDYES, ScratchPath(L"Evil.ovq")), L"Restore Evil.ovx?");
+    EXPECT_EQ(Restore(editor, IDYES, backup), L"Restore Evil.ovx?");
     const MessageDialog refusal;
     Screenshot(L"restore_refused_startup", refusal);
     EXPECT_EQ(refusal.Message(),
@@ -178,6 +186,53 @@ TEST(EditorBackup, AMacroFromABackupGetsNoFileInTheStartupFolder) {
     EXPECT_FALSE(PathExists(evil));
     EXPECT_THAT(StoredMacro(L"Evil").ReadItems(), ElementsAre(Field(&MacroItem::file, L"explorer.exe")));
     EXPECT_THAT(editor.Tabs().Captions(), ElementsAre(L"Daily.ovx"));
+}
+
+// The other macro may start at logon, and the backup's items would then run in its place. The unsaved macro's
+// file is written back at the next start, which would leave the restored macro without one.
+TEST(EditorBackup, AMacroFromABackupTakesNoOtherMacrosFileHoweverThePathNamesIt) {
+    const std::wstring other = StoreMacroFile(L"OtherMacro");
+    const std::wstring scratch = Installed(MacroCaption(kScratchMacro));
+    const std::wstring userPlace = GetUserFilesFolder() + MacroCaption(kScratchMacro);
+    ASSERT_TRUE(WriteFileBytes(scratch, "New Macro"));
+    const FolderLink link(LR"(C:\lnk)", ScratchFolder());
+    const DriveLetter drive(L'M', ScratchFolder());
+    const Editor editor(StoreMacroFile(L"Daily", {EndItem(L"a")}));
+
+    for (const std::wstring& path : {
+             GetShortPath(other),
+             std::wstring(LR"(C:\lnk\OtherMacro.ovx)"),
+             drive.Root() + L"OtherMacro.ovx",
+             ToUpper(other),
+             scratch,
+             GetShortPath(scratch),
+             userPlace,
+         }) {
+        EXPECT_EQ(Restore(editor, IDYES, WriteBackupTo(path)), L"Restore Evil.ovx?") << path;
+        const MessageDialog refusal;
+        EXPECT_EQ(refusal.Message(), Concat(L"Evil.ovx was restored, but without its file. ", Quoted(path),
+                                            L" is the file of another macro."));
+        Screenshot(L"restore_refused_other_macro", refusal);
+        refusal.Answer(IDOK);
+    }
+    EXPECT_EQ(GetFile(other), L"OtherMacro");
+    EXPECT_EQ(GetFile(scratch), kScratchMacro);
+    EXPECT_FALSE(PathExists(userPlace));
+    EXPECT_THAT(editor.Tabs().Captions(), ElementsAre(L"Daily.ovx"));
+}
+
+// A mapped network drive is the user's own.
+TEST(EditorBackup, AMacroFromABackupGetsItsFileOnAMappedDrive) {
+    const DriveLetter mapped(L'R', ScratchFolder(), DriveLetter::Kind::Remote);
+    ASSERT_EQ(GetDriveTypeW(mapped.Root().c_str()), static_cast<UINT>(DRIVE_REMOTE));
+    const std::wstring path = mapped.Root() + LR"(new\Daily.ovx)";
+    const std::wstring backup = WriteBackupTo(path, L"Daily");
+    const Editor editor(StoreMacroFile(L"Other"));
+
+    EXPECT_EQ(Restore(editor, IDYES, backup), Concat(L"Restore Daily.ovx to ", Quoted(path), L'?'));
+    EXPECT_EQ(AnswerMessage(), L"Daily.ovx successfully restored!");
+    EXPECT_EVENTUALLY(editor.Tabs().Captions(), ElementsAre(L"Other.ovx", L"Daily.ovx"));
+    EXPECT_EQ(GetFile(ScratchPath(LR"(new\Daily.ovx)")), L"Daily");
 }
 
 TEST(EditorBackup, TruncatedForeignAndHostileFilesLeaveTheStoreAsItWas) {

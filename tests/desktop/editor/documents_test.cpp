@@ -4,6 +4,7 @@
 #include "common/store/pointer_file.h"
 #include "common/store/settings.h"
 #include "common/system/files.h"
+#include "common/system/system_paths.h"
 #include "tests/desktop/editor/wizard_driver.h"
 
 namespace orvelta::test {
@@ -62,8 +63,9 @@ TEST(EditorDocuments, CreateOpenSaveAsAndDelete) {
     EXPECT_THAT(FolderEntries(ScratchFolder()), ElementsAre(L"Fresh.ovx", L"Old.ovx"));
 }
 
-// Files that hold the name of a macro whose own file is gone, as after the user renamed it.
-TEST(EditorDocuments, ReplacingAFileReplacesNoMacroButTheOneNamedAfterIt) {
+// Files that hold the name of a macro whose own file is gone, as after the user renamed it: they still open
+// it.
+TEST(EditorDocuments, AFileThatStillOpensAMacroIsNotWrittenOver) {
     const auto storeLost = [] {
         StoreMacroFile(L"Lost", {EndItem(L"kept")});
         EXPECT_TRUE(RemoveFile(MacroFilePath(L"Lost")));
@@ -71,34 +73,37 @@ TEST(EditorDocuments, ReplacingAFileReplacesNoMacroButTheOneNamedAfterIt) {
     storeLost();
     const TextList lost = Stored(L"Lost");
     const Editor editor;
+    const auto refuse = [](const std::wstring& name) {
+        ReplaceFile(MacroFilePath(name));
+        EXPECT_EQ(AnswerMessage(),
+                  Quoted(MacroFilePath(name)) +
+                      L" is the file of another macro. Please, choose another name or folder.");
+        FileDialog().Cancel();
+    };
     const struct {
         const wchar_t* name;
         std::function<void()> replace;
-        bool made;
     } ways[] = {
         {L"copy",
          [&] {
              editor.Command({L"File", L"New"});
-             ReplaceFile(MacroFilePath(L"copy"));
-             ExpectShown(editor, L"copy", {});
-         },
-         true},
+             refuse(L"copy");
+         }},
         {L"saved",
          [&] {
              editor.Command({L"File", L"Save As..."});
              ReplaceFile(MacroFilePath(L"saved"));
              EXPECT_THAT(AnswerMessage(), testing::HasSubstr(L"can't overwrite"));
              FileDialog().Cancel();
-         },
-         false},
+         }},
         {L"shot",
          [&] {
              const Wizard wizard(editor, L"Screen Capture");
-             wizard.OverwriteMacro(L"shot");
-             CaptureTo(wizard, ScratchPath(L"shot.jpg"));
-             wizard.Finish(L"shot");
-         },
-         true},
+             wizard.Click(L"New macro");
+             refuse(L"shot");
+             wizard.Click(L"Cancel");
+             wizard.WaitUntilGone();
+         }},
     };
     for (const auto& way : ways) {
         storeLost();
@@ -106,10 +111,49 @@ TEST(EditorDocuments, ReplacingAFileReplacesNoMacroButTheOneNamedAfterIt) {
         way.replace();
         EXPECT_EQ(Stored(L"Lost"), lost) << way.name;
         EXPECT_EQ(StoredMacro(L"Lost").Read(MacroValue::Path), MacroFilePath(L"Lost"));
-        EXPECT_EQ(GetFile(MacroFilePath(way.name)), way.made ? way.name : L"Lost");
-        EXPECT_EQ(StoredMacro(way.name).Exists(), way.made);
+        EXPECT_EQ(GetFile(MacroFilePath(way.name)), L"Lost");
+        EXPECT_FALSE(StoredMacro(way.name).Exists());
     }
-    EXPECT_THAT(editor.Tabs().Captions(), ElementsAre(L"copy.ovx", L"shot.ovx"));
+    EXPECT_THAT(editor.Tabs().Captions(), ElementsAre(L"New Macro.ovx"));
+}
+
+// However the path names it: the other macro may start at logon, and the new one would then run in its place.
+// A device name opens the device before Windows 11, whatever extension follows it.
+TEST(EditorDocuments, ANewMacroTakesNoOtherMacrosFileNorADevice) {
+    const std::wstring other = StoreMacroFile(L"OtherMacro", {EndItem(L"kept")});
+    WriteScratchFile(L"x\\notes.txt");
+    const Editor editor;
+    const std::wstring scratch = Installed(MacroCaption(kScratchMacro));
+    constexpr wchar_t kTaken[] = L" is the file of another macro. Please, choose another name or folder.";
+    constexpr wchar_t kDevice[] = L" could not be written! Please, choose another name or folder.";
+    const std::pair<std::wstring, const wchar_t*> cases[] = {
+        {GetShortPath(other), kTaken},
+        {GetShortPath(scratch), kTaken},
+        {ScratchPath(L"x\\NUL.ovx"), kDevice},
+        {ScratchPath(L"x\\COM1 .ovx"), kDevice},
+    };
+    const auto refuseAll = [&](const std::function<void()>& openDialog) {
+        for (const auto& [path, reason] : cases) {
+            openDialog();
+            ReplaceFile(path);
+            const MessageDialog refusal;
+            Screenshot(reason == kTaken ? L"new_macro_other_macros_file" : L"new_macro_device", refusal);
+            EXPECT_EQ(refusal.Message(), Quoted(path) + reason);
+            refusal.Answer(IDOK);
+            FileDialog().Cancel();
+        }
+    };
+    refuseAll([&] { editor.Command({L"File", L"New"}); });
+    const Wizard wizard(editor, L"Screen Capture");
+    refuseAll([&] { wizard.Click(L"New macro"); });
+    wizard.Click(L"Cancel");
+    wizard.WaitUntilGone();
+
+    EXPECT_EQ(GetFile(other), L"OtherMacro");
+    EXPECT_EQ(GetFile(scratch), kScratchMacro);
+    EXPECT_THAT(ListMacroNames(), ElementsAre(kScratchMacro, L"OtherMacro"));
+    EXPECT_THAT(FolderEntries(ScratchPath(L"x")), ElementsAre(L"notes.txt"));
+    EXPECT_THAT(editor.Tabs().Captions(), ElementsAre(L"New Macro.ovx"));
 }
 
 TEST(EditorDocuments, TabsAndTheRecentListOutliveARestart) {

@@ -7,6 +7,7 @@
 #include "common/system/files.h"
 #include "common/system/registry.h"
 #include "tests/desktop/editor/editor_driver.h"
+#include "tests/support/path_aliases.h"
 
 namespace orvelta::test {
 namespace {
@@ -82,6 +83,38 @@ TEST(EditorManager, RepairsAMacroWhoseFolderIsGoneButNotOneWithoutAPath) {
 
     Button(manager, L"Show valid macros").Click();
     EXPECT_THAT(ListView(manager).Column(), ElementsAre(L"Lost"));
+}
+
+// Before Windows 11 a device name opens the device, whatever extension follows it. A mapped network drive is
+// the user's own.
+TEST(EditorManager, ADeviceIsNoMacroFileButAMappedDriveTakesOne) {
+    const DriveLetter mapped(L'R', ScratchFolder(), DriveLetter::Kind::Remote);
+    const std::wstring lost = mapped.Root() + LR"(gone\Lost.ovx)";
+    ASSERT_TRUE(StoredMacro(L"Lost").Write(MacroValue::Path, lost));
+    WriteScratchFile(L"x\\notes.txt");
+    TextList names;
+    for (const wchar_t* device : {L"NUL.ovx", L"CON.ovx", L"COM1.ovx", L"LPT1.ovx", L"AUX.txt", L"NUL .ovx",
+                                  L"nul.ovx.", L"Com1 .OVX"}) {
+        names.push_back(Concat(L"Device ", std::to_wstring(names.size() + 1)));
+        ASSERT_TRUE(StoredMacro(names.back()).Write(MacroValue::Path, ScratchPath(Concat(L"x\\", device))));
+    }
+    names.push_back(L"Lost");
+    const Editor editor;
+    const Window manager = OpenManager(editor);
+    EXPECT_THAT(ListView(manager).Rows(), IsEmpty());
+    Button(manager, L"Show invalid macros").Click();
+    EXPECT_EVENTUALLY(ListView(manager).Column(), ElementsAreArray(names));
+    Screenshot(L"manager-devices", manager);
+
+    Ask(manager, L"Repair", L"Device 1", IDYES);
+    EXPECT_EQ(AnswerMessage(),
+              Concat(L"Device 1.ovx cannot be repaired. ", Quoted(ScratchPath(L"x\\NUL.ovx")),
+                     L" is not the full path of a macro file."));
+    EXPECT_EQ(Ask(manager, L"Repair", L"Lost", IDYES), L"Repair Lost.ovx?");
+    EXPECT_EQ(AnswerMessage(), L"Lost repaired!");
+    EXPECT_EQ(GetFile(ScratchPath(LR"(gone\Lost.ovx)")), L"Lost");
+    Button(manager, L"Show valid macros").Click();
+    EXPECT_EVENTUALLY(ListView(manager).Column(), ElementsAre(L"Lost"));
 }
 
 TEST(EditorManager, DeleteRemovesAllThatRefersToTheMacro) {

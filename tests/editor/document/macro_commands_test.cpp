@@ -87,10 +87,11 @@ TEST_F(MacroCommandsTest, SaveAsCopiesWhatIsShownAndRefusesWhatIsTaken) {
     workspace.Rows().ToggleCheck(0);
     workspace.Rows().Move(0, editor::Direction::Down);
 
-    user.files = {PathOf(L"A"), PathOf(L"nofile"), PathOf(L"new macro"), PathOf(L"Copy")};
+    user.files = {PathOf(L"A"), PathOf(L"nofile"), PathOf(L"new macro"), PathOf(L"NUL"), PathOf(L"Copy")};
     commands.SaveMacroAs();
 
-    EXPECT_THAT(user.heard, ElementsAre(HasSubstr(L"can't overwrite"), Used(L"nofile"), Used(L"new macro")));
+    EXPECT_THAT(user.heard, ElementsAre(HasSubstr(L"can't overwrite"), Used(L"nofile"), Used(L"new macro"),
+                                        HasSubstr(L"could not be written!")));
     EXPECT_THAT(Tabs(), ElementsAre(L"A", L"Copy"));
     EXPECT_EQ(GetFile(workspace.MacroPath()), L"Copy");
     EXPECT_THAT(StoredItems(L"Copy"), ElementsAre(L"Apps0 second", L"Apps1 A Skip"));
@@ -113,7 +114,7 @@ TEST_F(MacroCommandsTest, NewRefusesAUsedNameAlsoFromTheScratchMacroAndOverAnoth
     EXPECT_THAT(Tabs(), ElementsAre(L"Fresh"));
 }
 
-TEST_F(MacroCommandsTest, NewOverAFileReplacesOnlyTheMacroNamedAfterIt) {
+TEST_F(MacroCommandsTest, NewOverAFileReplacesOnlyTheMacroNamedAfterItAndTakesNoOtherMacrosFile) {
     StartWithTabs({L"A", L"B", L"C"});
     user.files = {PathOf(L"A")};
     commands.NewMacroFile();
@@ -126,14 +127,14 @@ TEST_F(MacroCommandsTest, NewOverAFileReplacesOnlyTheMacroNamedAfterIt) {
     workspace.OpenPointerFile(PathOf(L"Opened"));
     user.files = {PathOf(L"Renamed"), PathOf(L"Opened")};
     commands.NewMacroFile();
-    commands.NewMacroFile();
-    EXPECT_THAT(ListMacroNames(), ElementsAre(L"A", L"B", L"C", L"Opened", L"Renamed"));
+    EXPECT_THAT(ListMacroNames(), ElementsAre(L"A", L"B", L"C"));
     EXPECT_THAT(StoredItems(L"B"), ElementsAre(L"Apps1 B"));
     EXPECT_THAT(StoredItems(L"C"), ElementsAre(L"Apps1 C"));
-    EXPECT_THAT(Tabs(), ElementsAre(L"A", L"B", L"C", L"Renamed", L"Opened"));
-    EXPECT_EQ(GetFile(PathOf(L"Renamed")), L"Renamed");
-    EXPECT_EQ(GetFile(PathOf(L"Opened")), L"Opened");
-    EXPECT_THAT(user.heard, IsEmpty());
+    EXPECT_THAT(Tabs(), ElementsAre(L"A", L"B", L"C"));
+    EXPECT_EQ(GetFile(PathOf(L"Renamed")), L"B");
+    EXPECT_EQ(GetFile(PathOf(L"Opened")), L"C");
+    EXPECT_THAT(user.heard, testing::Each(HasSubstr(L"is the file of another macro.")));
+    EXPECT_THAT(user.heard, testing::SizeIs(2));
 }
 
 TEST_F(MacroCommandsTest, NewDeletesNothingWhenTheFileCannotBeWritten) {

@@ -20,8 +20,11 @@ TEST_F(ManagerCommandsTest, ListsEveryMacroButTheCurrentScratchMacro) {
     StoreMacros({L"Good", L"Lost"});
     AddEndItems(L"Pathless", {L"a"});
     ASSERT_TRUE(RemoveFile(PathOf(L"Lost")));
+    // Windows opens the device there, which is no file.
+    ASSERT_TRUE(StoredMacro(L"Device").Write(MacroValue::Path, PathOf(L"NUL")));
 
-    EXPECT_THAT(ListManagedMacros(workspace), ElementsAre(ManagedMacro{L"Good", PathOf(L"Good"), true},
+    EXPECT_THAT(ListManagedMacros(workspace), ElementsAre(ManagedMacro{L"Device", PathOf(L"NUL"), false},
+                                                          ManagedMacro{L"Good", PathOf(L"Good"), true},
                                                           ManagedMacro{L"Lost", PathOf(L"Lost"), false},
                                                           ManagedMacro{L"Pathless", L"", false}));
 }

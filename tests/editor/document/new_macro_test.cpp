@@ -44,19 +44,23 @@ TEST_F(NewMacroTest, NothingOfAnOverwrittenNamesakeIsKept) {
     EXPECT_EQ(workspace.Rows().AllItems().at(0).file, L"new");
 }
 
-TEST_F(NewMacroTest, NoMacroButTheOneNamedAfterTheFileIsReplaced) {
+// A renamed file still opens its macro, so it is that macro's file.
+TEST_F(NewMacroTest, NoMacroButTheOneNamedAfterTheFileIsReplacedNorLosesItsFile) {
     StartWithTabs({L"A", L"B"});
     EXPECT_FALSE(Create(WriteScratchFile(L"other\\b.ovx", "A")));
     EXPECT_THAT(user.heard, ElementsAre(HasSubstr(L"already used")));
     EXPECT_THAT(StoredItems(L"B"), ElementsAre(L"Apps1 B"));
 
     ASSERT_TRUE(MoveFileW(PathOf(L"A").c_str(), PathOf(L"Renamed").c_str()));
-    EXPECT_TRUE(Create(PathOf(L"Renamed")));
-    EXPECT_THAT(ListMacroNames(), ElementsAre(L"A", L"B", L"Renamed"));
+    EXPECT_FALSE(Create(PathOf(L"Renamed")));
+    EXPECT_EQ(user.heard.back(),
+              Quoted(PathOf(L"Renamed")) +
+                  L" is the file of another macro. Please, choose another name or folder.");
+    EXPECT_THAT(ListMacroNames(), ElementsAre(L"A", L"B"));
     EXPECT_THAT(StoredItems(L"A"), ElementsAre(L"Apps1 A"));
     EXPECT_EQ(StoredMacro(L"A").Read(MacroValue::Path), PathOf(L"A"));
-    EXPECT_THAT(Tabs(), ElementsAre(L"A", L"B", L"Renamed"));
-    EXPECT_EQ(GetFile(PathOf(L"Renamed")), L"Renamed");
+    EXPECT_THAT(Tabs(), ElementsAre(L"A", L"B"));
+    EXPECT_EQ(GetFile(PathOf(L"Renamed")), L"A");
 }
 
 TEST_F(NewMacroTest, WhenTheRegistryRefusesFilesAndMacrosStayAsTheyWere) {
@@ -71,9 +75,10 @@ TEST_F(NewMacroTest, WhenTheRegistryRefusesFilesAndMacrosStayAsTheyWere) {
                 StoredMacro(L"A").WriteFlag(MacroValue::Confirmation, true));
     const std::vector<RegValue> before = ValuesOf(L"A");
 
-    for (const wchar_t* file : {L"A.ovx", L"Renamed.ovx"}) {
-        EXPECT_FALSE(Create(WriteScratchFile(file, "A ")));
-        EXPECT_EQ(GetFile(ScratchPath(file)), L"A ");
+    // The second file names a macro that is gone, so that it is nobody's.
+    for (const auto& [file, bytes] : {std::pair{L"A.ovx", "A "}, std::pair{L"Renamed.ovx", "Gone "}}) {
+        EXPECT_FALSE(Create(WriteScratchFile(file, bytes)));
+        EXPECT_EQ(ReadFileBytes(ScratchPath(file)), bytes);
     }
     EXPECT_FALSE(Create(PathOf(L"Fresh")));
 
