@@ -3,7 +3,6 @@
 #include <ws2tcpip.h>
 
 #include <algorithm>
-#include <chrono>
 
 namespace orvelta::net {
 namespace {
@@ -25,7 +24,8 @@ bool StartWinsock() {
 
 }  // namespace
 
-TcpConnection::TcpConnection(TransferLink& link, const std::wstring& host, int port) : link_(link) {
+TcpConnection::TcpConnection(TransferLink& link, const std::wstring& host, int port)
+    : link_(link), deadline_(std::chrono::steady_clock::now() + link.Patience()) {
     link_.NoteActivity();
     ADDRINFOW hints{.ai_socktype = SOCK_STREAM, .ai_protocol = IPPROTO_TCP};
     AddressList addresses;
@@ -75,11 +75,10 @@ bool TcpConnection::Receive(std::string& received) {
 
 // A connection that fails shows in the set of exceptions.
 bool TcpConnection::Await(Wait wait) {
-    const auto deadline = std::chrono::steady_clock::now() + link_.Patience();
     for (;;) {
         link_.NoteActivity();
         const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
-            deadline - std::chrono::steady_clock::now());
+            deadline_ - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include <winsock2.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,9 @@ namespace orvelta::net {
 
 using SocketHandle = UniqueHandle<SOCKET, closesocket>;
 
-// A connection of our own, for the few exchanges that WinINet does not offer. It waits for the server as long
-// as the link's patience at each step, and meanwhile keeps the link alive: the transfer does not depend on
-// what is said here. Like every call that takes a link, it throws once the transfer has ended.
+// A connection of our own, for a short exchange that WinINet does not offer. The whole of it may take as long
+// as the link's patience, and meanwhile keeps the link alive: the transfer does not depend on what is said
+// here. Like every call that takes a link, it throws once the transfer has ended.
 class TcpConnection {
 public:
     // Closed when the server cannot be reached in time.
@@ -22,7 +23,7 @@ public:
 
     bool IsOpen() const { return static_cast<bool>(socket_); }
 
-    // Both close the connection and return false when it fails or the server stays silent.
+    // Both close the connection and return false when it fails or its time is up.
     bool Send(std::string_view bytes);
     // Appends what has arrived, which may be nothing.
     bool Receive(std::string& received);
@@ -33,6 +34,7 @@ private:
     bool Await(Wait wait);
 
     TransferLink& link_;
+    std::chrono::steady_clock::time_point deadline_;
     SocketHandle socket_;
 };
 

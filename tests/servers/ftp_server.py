@@ -46,6 +46,7 @@ FAULTY_USERS = {
     "western": "does not list UTF8 among its features, and reads names in the Western code page",
     "refuses-OPTS": "lists UTF8 among its features and reads names so, but refuses OPTS UTF8 ON",
     "hides-FEAT": "answers FEAT only after the log-in",
+    "ignores-FEAT": "never answers FEAT before the log-in",
 }
 WITHHELD_PERMISSIONS = {"unrenaming": "f", "undeleting": "d"}
 BYTES_BEFORE_FAULT = 256 * 1024
@@ -150,6 +151,8 @@ class ControlChannel(FTPHandler):
         faults = self.faults if self.authenticated else self.latest_faults
         if "hides-FEAT" in faults and not self.authenticated:
             return self.respond("530 Log in with USER and PASS first.")
+        if "ignores-FEAT" in faults and not self.authenticated:
+            return None
         if "western" not in faults:
             return super().ftp_FEAT(line)
         self.push("211-Features supported:\r\n SIZE\r\n")

@@ -167,6 +167,17 @@ TEST_F(FtpTransfer, NamesArriveAsWritten) {
     }
 }
 
+// The server is asked on a connection of its own, whose silence costs the time-out, not the transfer.
+TEST_F(FtpTransfer, GoesOnWhenTheServerKeepsItsFeaturesToItself) {
+    profile_.user = L"ignores-FEAT";
+    profile_.time = L"2";
+    item_.target = L"in box/Отчёт.txt";
+    ASSERT_TRUE(WriteFileBytes(RemoteFile(item_.target), Content()));
+    const Program ovxfer = Start();
+    EXPECT_EQ(AnswerMessage(), L"FTP status: 1000000 bytes received. DONE.");
+    EXPECT_THAT(ServerLog(), Contains(L"OPTS UTF8 ON"));
+}
+
 TEST_F(FtpTransfer, TheRunnerWaitsForEachTransferAndGoesOnAfterAFailedOne) {
     item_.wait = keyword::kWait;
     MacroItem sendBack = item_;
