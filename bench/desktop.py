@@ -58,8 +58,8 @@ def item(module, file="-", command="-", target="-", window="-", delay="00:00:00"
 
 
 def store_macro(name, items):
-    """Its pointer file is C:\\<name>.ovx."""
-    (DRIVE_C / "items.txt").write_text("".join(line + "\r\n" for line in items))
+    """Its pointer file is C:\\<name>.ovx. The fields are read in the system's code page, which is Western here."""
+    (DRIVE_C / "items.txt").write_text("".join(line + "\r\n" for line in items), encoding="cp1252")
     prepare("macro", name, r"C:\items.txt")
 
 

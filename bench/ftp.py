@@ -20,6 +20,18 @@ URL = f"ftp://{USER}:{PASSWORD}@127.0.0.1:{PORT}/"
 TRANSFER = r"C:\Orvelta\Common\ovxfer.exe"
 BARE_FTP = r"C:\bench\bare_ftp.exe"
 
+SMALL = 1000
+# A name beyond ASCII makes the program ask the server how it takes names. This one is within the Western code page,
+# in which the items are stored.
+SMALL_SOURCES = ("plain.txt", "café résumé.txt")
+# Item numbers, and where each file lands.
+SMALL_TRANSFERS = {
+    "down plain": (3, DRIVE_C / "small copy"),
+    "down wide": (4, DRIVE_C / "small copy"),
+    "up plain": (5, SERVER / "plain copy.txt"),
+    "up wide": (6, SERVER / "café copy.txt"),
+}
+
 
 def time_transfer(command, target):
     """From the first command that the server gets until the whole file lies under its name, and until it is on
@@ -38,6 +50,23 @@ def time_transfer(command, target):
     for leftover in (target, *DRIVE_C.glob("users/*/AppData/Local/Microsoft/Windows/INetCache/*/*/*")):
         leftover.unlink()
     return in_place - start, on_disk - start
+
+
+def time_small_transfer(command, target):
+    """From the first command that the server gets until the file lies under its name."""
+    SERVER_LOG.unlink(missing_ok=True)
+    with desktop.running(*command) as process:
+        start = desktop.wait_until(SERVER_LOG.exists, "the log-in")
+        in_place = desktop.wait_until(lambda: target.exists() and target.stat().st_size == SMALL, "the file")
+        require(process.wait() == 0, f"{command} did not move the file")
+    for leftover in (target, *DRIVE_C.glob("users/*/AppData/Local/Microsoft/Windows/INetCache/*/*/*")):
+        leftover.unlink()
+    return in_place - start
+
+
+def run_small_transfers():
+    return {figure: time_small_transfer(["wine", TRANSFER, f"/Transfers-sep-Apps{number}"], target)
+            for figure, (number, target) in SMALL_TRANSFERS.items()}
 
 
 def bare(direction, local, remote):
@@ -68,7 +97,14 @@ def measure_ftp():
     desktop.store_macro("Transfers", [
         item("Explorer", r"C:\copy", "FTP - Download", "source", "Progress", overwrite="Loopback"),
         item("Explorer", r"C:\source", "FTP - Upload", "copy", "Progress", overwrite="Loopback"),
+        *(item("Explorer", r"C:\small copy", "FTP - Download", name, "Progress", overwrite="Loopback")
+          for name in SMALL_SOURCES),
+        *(item("Explorer", r"C:\small", "FTP - Upload", target.name, "Progress", overwrite="Loopback")
+          for figure, (_, target) in SMALL_TRANSFERS.items() if figure.startswith("up")),
     ])
+    for name in SMALL_SOURCES:
+        (SERVER / name).write_bytes(os.urandom(SMALL))
+    (DRIVE_C / "small").write_bytes(os.urandom(SMALL))
 
     table.print_section("100 MB by FTP on loopback, from the log-in to the whole file. Floors: curl for Linux, and a "
                         "bare program of ours through the same WinINet calls")
@@ -79,3 +115,9 @@ def measure_ftp():
     table.print_ratio("download, with curl's file flushed to disk as ours is", m["down"], m["curl flushed"], table.ms,
                       at_most=1.25)
     table.print_ratio("download, beside the bare program", m["down"], m["bare down"], table.ms, at_most=1.1)
+
+    table.print_section(f"{SMALL:,} bytes by FTP on loopback, from the log-in to the whole file. Floor: the same "
+                        "transfer of a plain name, which asks the server nothing about names")
+    m = table.medians(run_small_transfers)
+    table.print_ratio("download of a name beyond ASCII", m["down wide"], m["down plain"], table.ms)
+    table.print_ratio("upload of a name beyond ASCII", m["up wide"], m["up plain"], table.ms)

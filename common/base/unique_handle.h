@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <type_traits>
 #include <utility>
 
 namespace orvelta {
@@ -20,9 +21,14 @@ public:
     }
     ~UniqueHandle() { Reset(); }
 
-    // Windows spells "no handle" as null in some calls and as INVALID_HANDLE_VALUE in others.
+    // Windows spells "no handle" as null in some calls and as INVALID_HANDLE_VALUE in others, or as all bits
+    // set in a handle that is a number, such as a socket.
     explicit operator bool() const {
-        return handle_ != Handle{} && static_cast<const void*>(handle_) != INVALID_HANDLE_VALUE;
+        if constexpr (std::is_pointer_v<Handle>) {
+            return handle_ != Handle{} && static_cast<const void*>(handle_) != INVALID_HANDLE_VALUE;
+        } else {
+            return handle_ != Handle{} && handle_ != static_cast<Handle>(~Handle{});
+        }
     }
 
     Handle Get() const { return handle_; }

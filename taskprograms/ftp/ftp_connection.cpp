@@ -8,6 +8,7 @@
 #include "common/net/transfer_buffer.h"
 #include "common/system/api_values.h"
 #include "common/system/code_page.h"
+#include "taskprograms/ftp/feature_probe.h"
 
 namespace orvelta::ftp {
 namespace {
@@ -82,7 +83,10 @@ std::optional<std::uint64_t> Send(net::TransferLink& link, HANDLE localFile, HIN
 
 // Direct, since the FTP calls do not work through a web proxy.
 FtpConnection::FtpConnection(net::TransferLink& link, const FtpAccount& account)
-    : link_(link), session_(net::OpenSession(link, INTERNET_OPEN_TYPE_DIRECT)) {
+    : link_(link),
+      host_(account.host),
+      port_(account.port),
+      session_(net::OpenSession(link, INTERNET_OPEN_TYPE_DIRECT)) {
     if (account.host.empty() || account.port < 1 || account.port > kHighestPort) {
         Fail(L"The profile's address or port is not valid.");
     }
@@ -150,12 +154,16 @@ std::string FtpConnection::Encode(const std::wstring& text, const wchar_t* what)
 }
 
 // A server that takes names in UTF-8 lists that among its features, and some take them so only once asked.
-// Where WinINet has kept only the last line of the list, the answer to that tells instead.
+// Where WinINet has kept only the last line of the list, a connection of our own reads it whole; where even
+// that does not tell, the answer to the asking decides.
 bool FtpConnection::TakesUtf8() {
     if (!SendCommand(L"FEAT")) {
         return false;
     }
-    const std::optional<bool> listed = ListsFeature(LastReplies(), L"UTF8");
+    std::optional<bool> listed = ListsFeature(LastReplies(), L"UTF8");
+    if (!listed) {
+        listed = AskFeatureBeforeLogIn(link_, host_, port_, L"UTF8");
+    }
     if (!listed.value_or(true)) {
         return false;
     }

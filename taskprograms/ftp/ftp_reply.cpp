@@ -36,6 +36,23 @@ FtpReply ParseLastReply(std::wstring_view replies) {
     return {ToInt(code), Trim(line.substr(kCodeLength))};
 }
 
+std::optional<size_t> WholeReplyLength(std::wstring_view received) {
+    // A reply of several lines opens with its code and "-", and ends only with a line that begins with the
+    // same code and a blank. The lines between may hold anything, also other codes.
+    const std::wstring_view code = received.substr(0, kCodeLength);
+    const bool severalLines = received.size() > kCodeLength && received[kCodeLength] == L'-' &&
+                              code.size() == kCodeLength && IsAllDigits(code);
+    for (size_t start = 0, end = 0; (end = received.find(L'\n', start)) != received.npos; start = end + 1) {
+        const std::wstring_view line = received.substr(start, end - start);
+        const std::wstring_view rest = line.substr(std::min(line.size(), kCodeLength));
+        if (!severalLines ||
+            (start != 0 && line.starts_with(code) && (rest.empty() || rest == L"\r" || rest[0] == L' '))) {
+            return end + 1;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<bool> ListsFeature(std::wstring_view replies, std::wstring_view feature) {
     if (ParseLastReply(replies).code != kFeatures) {
         return false;

@@ -21,6 +21,10 @@ struct FtpReply {
 // The last of the replies that WinINet has collected during a call; none when that one is unfinished.
 FtpReply ParseLastReply(std::wstring_view replies);
 
+// The length of the first whole reply in what a server has sent on a connection of our own, up to and with
+// the line break that ends it. Empty while its last line is still on the way.
+std::optional<size_t> WholeReplyLength(std::wstring_view received);
+
 // Whether the last of the replies, a list of features, names `feature` in any letter case. False when it is
 // no such list; empty when only its last line is there, since WinINet may keep no more.
 std::optional<bool> ListsFeature(std::wstring_view replies, std::wstring_view feature);

@@ -1,4 +1,5 @@
-// The replies of an FTP server, as the transfer program reads them to learn how a command ended.
+// The replies of an FTP server, as the transfer program reads them to learn how a command ended, and as it
+// parts them on a connection of its own.
 
 #include "taskprograms/ftp/ftp_reply.h"
 
@@ -11,6 +12,27 @@ namespace {
 using ftp::FtpReply;
 using ftp::ListsFeature;
 using ftp::ParseLastReply;
+using ftp::WholeReplyLength;
+
+void CheckWholeReply(std::wstring_view received) {
+    const std::optional<size_t> length = WholeReplyLength(received);
+    if (!length) {
+        // Nothing has ended it yet, whatever follows.
+        Require(!WholeReplyLength(Concat(received, L"x")));
+        return;
+    }
+    Require(*length > 0 && *length <= received.size() && received[*length - 1] == L'\n');
+    const std::wstring_view reply = received.substr(0, *length);
+    // It ends at its own last line: neither sooner, nor later for anything that follows.
+    Require(!WholeReplyLength(reply.substr(0, *length - 1)));
+    Require(WholeReplyLength(Concat(reply, L"226 Done.\r\n")) == length);
+    Require(WholeReplyLength(Concat(reply, L"226-Done")) == length);
+    // A reply that opens with a code ends with a line of the same code.
+    const std::wstring_view code = reply.substr(0, 3);
+    if (reply.size() > 3 && (reply[3] == L' ' || reply[3] == L'-') && IsAllDigits(code)) {
+        Require(ParseLastReply(reply).code == ToInt(code));
+    }
+}
 
 void CheckFtpReply(std::wstring_view replies) {
     const FtpReply reply = ParseLastReply(replies);
@@ -30,6 +52,8 @@ void CheckFtpReply(std::wstring_view replies) {
             false);
     Require(ListsFeature(Concat(replies, L"\r\n226 Done.\r\n211 End"), L"UTF8") == std::nullopt);
     Require(ListsFeature(Concat(replies, L"\r\n500 Unknown command."), L"UTF8") == false);
+
+    CheckWholeReply(replies);
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ FAULTY_USERS = {
     "stalls-at-RNTO": "never answers when the arriving file is to take its new name",
     "dies-at-RNTO": "closes the connection when the arriving file is to take its new name",
     "western": "does not list UTF8 among its features, and reads names in the Western code page",
+    "refuses-OPTS": "lists UTF8 among its features and reads names so, but refuses OPTS UTF8 ON",
+    "hides-FEAT": "answers FEAT only after the log-in",
+    "ignores-FEAT": "never answers FEAT before the log-in",
 }
 WITHHELD_PERMISSIONS = {"unrenaming": "f", "undeleting": "d"}
 BYTES_BEFORE_FAULT = 256 * 1024
@@ -103,6 +106,9 @@ class ControlChannel(FTPHandler):
     log_path = None
     # The users of "renames-once" that have renamed a file since their last upload, on any connection.
     renamed = set()
+    # A server's features do not depend on who asks, so a connection that has not logged in meets the server
+    # of the latest log-in.
+    latest_faults = set()
 
     @property
     def faults(self):
@@ -115,7 +121,7 @@ class ControlChannel(FTPHandler):
             self.renamed.discard(self.username)
         if "sizeless" in self.faults and cmd == "SIZE":
             self.respond("502 Not implemented.")
-        elif (cmd, arg.upper()) == ("OPTS", "UTF8 ON") and self.username != "western":
+        elif (cmd, arg.upper()) == ("OPTS", "UTF8 ON") and not self.faults & {"western", "refuses-OPTS"}:
             self.respond("200 Always in UTF8 mode.")
         elif cmd == "RNTO" and self.refuses_to_rename_onto(arg):
             self._rnfr = None
@@ -138,8 +144,16 @@ class ControlChannel(FTPHandler):
             return data.decode("cp1252", self.unicode_errors)
         return super().decode(data)
 
+    def on_login(self, username):
+        ControlChannel.latest_faults = self.faults
+
     def ftp_FEAT(self, line):
-        if self.username != "western":
+        faults = self.faults if self.authenticated else self.latest_faults
+        if "hides-FEAT" in faults and not self.authenticated:
+            return self.respond("530 Log in with USER and PASS first.")
+        if "ignores-FEAT" in faults and not self.authenticated:
+            return None
+        if "western" not in faults:
             return super().ftp_FEAT(line)
         self.push("211-Features supported:\r\n SIZE\r\n")
         return self.respond("211 End FEAT.")

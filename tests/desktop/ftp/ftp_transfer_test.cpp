@@ -12,6 +12,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 using FtpTransfer = FtpTest;
@@ -28,6 +29,8 @@ TEST_F(FtpTransfer, DownloadsByteForByteOverALongerFileAndTellsInBalloons) {
     EXPECT_TRUE(ReadFileBytes(item_.file) == Content());
     EXPECT_THAT(FolderEntries(ScratchFolder()), ElementsAre(L"local.txt"));
     EXPECT_THAT(ServerLog(), Contains(L"PASV"));
+    // A plain name reads the same in every code page.
+    EXPECT_THAT(ServerLog(), Not(Contains(L"FEAT")));
     EXPECT_THAT(TrayBalloons(),
                 ElementsAre(TrayBalloon{L"Orvelta", L"Executing FTP: Nightly copy.ovx"},
                             TrayBalloon{L"Orvelta", L"FTP status: Connecting to 127.0.0.1..."},
@@ -117,7 +120,7 @@ TEST_F(FtpTransfer, SaysWhichFileAServerThatRefusesToDeleteKeeps) {
 }
 
 // Any name that Windows holds arrives as it is written: in UTF-8 where the server lists that among its
-// features, and in the system's code page where it does not.
+// features, whether or not it agrees to be asked for it, and in the system's code page where it does not.
 TEST_F(FtpTransfer, NamesArriveAsWritten) {
     const struct {
         const wchar_t* user;
@@ -128,6 +131,11 @@ TEST_F(FtpTransfer, NamesArriveAsWritten) {
         // Their UTF-8 holds each of the bytes that the Western code page leaves without a letter.
         {L"tester", true, L"Отчёт НАЁ ЍЏ.txt"},
         {L"tester", true, L"日本 \U0001F4C4.txt"},
+        {L"refuses-OPTS", true, L"Élève café.txt"},
+        {L"refuses-OPTS", true, L"Отчёт НАЁ ЍЏ.txt"},
+        {L"refuses-OPTS", true, L"日本 \U0001F4C4.txt"},
+        // Where the features stay unknown, the answer to OPTS UTF8 ON decides.
+        {L"hides-FEAT", true, L"Отчёт.txt"},
         {L"western", false, L"café résumé.txt"},
     };
     const std::string content = "new " + Content();
@@ -147,9 +155,7 @@ TEST_F(FtpTransfer, NamesArriveAsWritten) {
         EXPECT_EQ(AnswerMessage(), L"FTP status: 1000004 bytes sent. DONE.");
         EXPECT_THAT(FolderEntries(RemoteFile(L"in box")), UnorderedElementsAre(L"remote.txt", name));
         EXPECT_TRUE(ReadFileBytes(RemoteFile(item_.target)) == content);
-        if (utf8) {
-            EXPECT_EQ(std::ranges::count(ServerLog(), L"OPTS UTF8 ON"), 2);
-        }
+        EXPECT_EQ(std::ranges::count(ServerLog(), L"OPTS UTF8 ON"), utf8 ? 2 : 0);
 
         for (const std::wstring& entry : FolderEntries(RemoteFile(L"in box"))) {
             if (entry != L"remote.txt") {
@@ -159,6 +165,17 @@ TEST_F(FtpTransfer, NamesArriveAsWritten) {
         item_.command = keyword::kFtpDownload;
         item_.file = ScratchPath(L"local.txt");
     }
+}
+
+// The server is asked on a connection of its own, whose silence costs the time-out, not the transfer.
+TEST_F(FtpTransfer, GoesOnWhenTheServerKeepsItsFeaturesToItself) {
+    profile_.user = L"ignores-FEAT";
+    profile_.time = L"2";
+    item_.target = L"in box/Отчёт.txt";
+    ASSERT_TRUE(WriteFileBytes(RemoteFile(item_.target), Content()));
+    const Program ovxfer = Start();
+    EXPECT_EQ(AnswerMessage(), L"FTP status: 1000000 bytes received. DONE.");
+    EXPECT_THAT(ServerLog(), Contains(L"OPTS UTF8 ON"));
 }
 
 TEST_F(FtpTransfer, TheRunnerWaitsForEachTransferAndGoesOnAfterAFailedOne) {
