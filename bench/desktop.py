@@ -14,7 +14,6 @@ DRIVE_C = Path(os.environ["WINEPREFIX"]) / "drive_c"
 EDITOR = r"C:\Orvelta\Orvelta.exe"
 RUNNER = r"C:\Orvelta\ovplay.exe"
 BARE_MACRO = r"C:\bench\bare_macro.exe"
-BARE_SAVE = r"C:\bench\bare_save.exe"
 PREPARE = r"C:\bench\prepare.exe"
 EMPTY_WINDOW = r"C:\bench\empty_window.exe"
 

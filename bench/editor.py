@@ -2,7 +2,7 @@
 
 import desktop
 import table
-from desktop import BARE_MACRO, BARE_SAVE, EDITOR, EMPTY_WINDOW, PREPARE, require
+from desktop import BARE_MACRO, EDITOR, EMPTY_WINDOW, PREPARE, require
 
 COUNTS = (0, 1000, 10000)
 SAVED_COUNTS = (1000, 10000)
@@ -21,7 +21,7 @@ def run_saves():
     figures = {}
     for count in SAVED_COUNTS:
         figures["save", count] = desktop.seconds_printed(PREPARE, "save", f"Folders{count}")
-        figures["bare", count] = desktop.seconds_printed(BARE_SAVE, f"Folders{count}")
+        figures["bare", count] = desktop.observe("run", f"{BARE_MACRO} save Folders{count}")[1] / 1e6
     return figures
 
 
