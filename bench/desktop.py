@@ -14,6 +14,7 @@ DRIVE_C = Path(os.environ["WINEPREFIX"]) / "drive_c"
 EDITOR = r"C:\Orvelta\Orvelta.exe"
 RUNNER = r"C:\Orvelta\ovplay.exe"
 BARE_MACRO = r"C:\bench\bare_macro.exe"
+PREPARE = r"C:\bench\prepare.exe"
 EMPTY_WINDOW = r"C:\bench\empty_window.exe"
 
 # Wine searches a whole folder for a name in another letter case before it creates one. In one large folder
@@ -45,7 +46,12 @@ def wait_until(condition, what):
 
 
 def prepare(*arguments):
-    subprocess.run(["wine", r"C:\bench\prepare.exe", *arguments], cwd=DRIVE_C, check=True)
+    subprocess.run(["wine", PREPARE, *arguments], cwd=DRIVE_C, check=True)
+
+
+def seconds_printed(program, *arguments):
+    """For a program that times its own work and prints the seconds."""
+    return float(subprocess.check_output(["wine", program, *arguments], cwd=DRIVE_C))
 
 
 def observe(what, subject):

@@ -2,9 +2,10 @@
 
 import desktop
 import table
-from desktop import BARE_MACRO, EDITOR, EMPTY_WINDOW, require
+from desktop import BARE_MACRO, EDITOR, EMPTY_WINDOW, PREPARE, require
 
 COUNTS = (0, 1000, 10000)
+SAVED_COUNTS = (1000, 10000)
 
 
 def run_starts():
@@ -14,6 +15,23 @@ def run_starts():
         figures["bare", count], items = desktop.observe("run", f"{BARE_MACRO} read Folders{count}")
         require(rows == items == count, f"the macro of {count} items was not read whole")
     return figures
+
+
+def run_saves():
+    figures = {}
+    for count in SAVED_COUNTS:
+        figures["save", count] = desktop.seconds_printed(PREPARE, "save", f"Folders{count}")
+        figures["bare", count] = desktop.observe("run", f"{BARE_MACRO} save Folders{count}")[1] / 1e6
+    return figures
+
+
+def measure_saves():
+    for count in SAVED_COUNTS:
+        desktop.store_folder_macro(count)
+    table.print_section("Saving a moved row: the store's rewrite. Floor: a bare program writing the same values")
+    m = table.medians(run_saves)
+    for count in SAVED_COUNTS:
+        table.print_ratio(f"{count:,} items", m["save", count], m["bare", count], table.ms, at_most=2)
 
 
 def measure_editor():

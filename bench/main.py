@@ -5,7 +5,7 @@ import sys
 
 import desktop
 import table
-from editor import measure_editor
+from editor import measure_editor, measure_saves
 from ftp import measure_ftp
 from residents import measure_residents
 from runner import measure_delay, measure_folders
@@ -24,6 +24,7 @@ SECTIONS = {
     "folders": measure_folders,
     "delay": measure_delay,
     "editor": measure_editor,
+    "saves": measure_saves,
     "residents": measure_residents,
     "ftp": measure_ftp,
     "size": measure_sizes,

@@ -1,5 +1,8 @@
 #include <windows.h>
 
+#include <tuple>
+
+#include "common/store/stored_macro.h"
 #include "common/ui/start_up.h"
 #include "editor/window/main_window.h"
 
@@ -13,6 +16,10 @@ int Main(const std::wstring& commandLine) {
     }
     const ui::ComApartment apartment;
     ui::InitControlClasses();
+    // Puts whole what an editor ended by force in the middle of a save has left. Readers find the items
+    // whole without it, but a later save would not start from there.
+    std::ignore = FinishInterruptedRewrites(Hive::User);
+    std::ignore = FinishInterruptedRewrites(Hive::Machine);
     Orvelta(commandLine).Run();
     return 0;
 }

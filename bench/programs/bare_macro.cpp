@@ -1,10 +1,13 @@
 // The floor for reading and for running a macro of "New Folder" items: one call for each value and one for
-// each folder, no window, no checks.
+// each folder, no window, no checks. And the floor for saving one: the same values written anew, one call for
+// each, into item keys that are deleted first, with no care for what a forced end or a reader meanwhile
+// finds.
 //
-//     bare_macro read|run <macro>
+//     bare_macro read|run|save <macro>
 
 #include <windows.h>
 
+#include <chrono>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -13,11 +16,18 @@ namespace {
 
 using Column = std::vector<std::wstring>;
 
-Column ReadColumn(const std::wstring& macro, const wchar_t* field) {
+constexpr const wchar_t* kFields[] = {L"Module", L"File", L"Command",   L"Target", L"Window",
+                                      L"Delay",  L"Wait", L"Overwrite", L"Skip"};
+
+std::wstring FieldKey(const std::wstring& macro, const wchar_t* field) {
+    return LR"(Software\Orvelta\Macros\)" + macro + L'\\' + field;
+}
+
+// With `names`, that of each value as well.
+Column ReadColumn(const std::wstring& macro, const wchar_t* field, Column* names = nullptr) {
     Column column;
     HKEY key = nullptr;
-    RegOpenKeyExW(HKEY_CURRENT_USER, (LR"(Software\Orvelta\Macros\)" + macro + L'\\' + field).c_str(), 0,
-                  KEY_READ, &key);
+    RegOpenKeyExW(HKEY_CURRENT_USER, FieldKey(macro, field).c_str(), 0, KEY_READ, &key);
     for (DWORD index = 0;; ++index) {
         wchar_t name[32];
         wchar_t text[MAX_PATH];
@@ -29,15 +39,47 @@ Column ReadColumn(const std::wstring& macro, const wchar_t* field) {
             return column;
         }
         column.emplace_back(text, wcsnlen(text, bytes / sizeof(wchar_t)));
+        if (names) {
+            names->emplace_back(name, nameLength);
+        }
     }
+}
+
+// Returns the microseconds that the writing takes.
+int Save(const std::wstring& macro) {
+    std::vector<Column> names(std::size(kFields));
+    std::vector<Column> texts;
+    for (size_t field = 0; field < std::size(kFields); ++field) {
+        texts.push_back(ReadColumn(macro, kFields[field], &names[field]));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t field = 0; field < std::size(kFields); ++field) {
+        const std::wstring path = FieldKey(macro, kFields[field]);
+        RegDeleteTreeW(HKEY_CURRENT_USER, path.c_str());
+        HKEY key = nullptr;
+        RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                        nullptr);
+        for (size_t value = 0; value < texts[field].size(); ++value) {
+            const std::wstring& text = texts[field][value];
+            RegSetValueExW(key, names[field][value].c_str(), 0, REG_SZ,
+                           reinterpret_cast<const BYTE*>(text.c_str()),
+                           static_cast<DWORD>(text.size() * sizeof(wchar_t)));
+        }
+        RegCloseKey(key);
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count());
 }
 
 }  // namespace
 
-// The exit code is the number of items.
+// The exit code is the number of items, or for a save its microseconds.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t* commandLine, int) {
     const std::wstring line = commandLine;
     const std::wstring macro = line.substr(line.find(L' ') + 1);
+    if (line.starts_with(L"save")) {
+        return Save(macro);
+    }
     for (const wchar_t* field : {L"Module", L"Command", L"Window", L"Wait", L"Overwrite", L"Skip"}) {
         ReadColumn(macro, field);
     }

@@ -3,6 +3,11 @@
 //     prepare macro <name> <file with a line of eight fields, parted by "|", for each item>
 //     prepare profile <name> <port> <user> <password>
 //     prepare editor <macro>...       the editor's tabs, and no tip of the day
+//     prepare save <macro>            saves the macro with its first two items swapped, as the editor does,
+//                                     and prints the seconds that the store takes for it
+
+#include <chrono>
+#include <cstdio>
 
 #include "common/store/ftp_profile.h"
 #include "common/store/pointer_file.h"
@@ -29,7 +34,25 @@ bool StoreMacro(const std::wstring& name, const std::wstring& itemFile) {
            macro.ReplaceItems(items, 1);
 }
 
+bool SaveMoved(const std::wstring& name) {
+    const StoredMacro macro(name);
+    std::vector<MacroItem> items = macro.ReadItems();
+    if (items.size() < 2) {
+        return false;
+    }
+    std::swap(items[0], items[1]);
+    const auto start = std::chrono::steady_clock::now();
+    if (!macro.ReplaceItems(items, 1)) {
+        return false;
+    }
+    std::printf("%.6f\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return true;
+}
+
 bool Prepare(const std::wstring& what, const TextList& with) {
+    if (what == L"save") {
+        return SaveMoved(with.at(0));
+    }
     if (what == L"macro") {
         return StoreMacro(with.at(0), with.at(1));
     }

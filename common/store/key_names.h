@@ -11,6 +11,8 @@ namespace orvelta {
 inline constexpr wchar_t kProductKey[] = L"Software\\Orvelta";
 inline constexpr wchar_t kMacrosKey[] = L"Software\\Orvelta\\Macros";
 inline constexpr wchar_t kFtpKey[] = L"Software\\Orvelta\\FTP";
+// One value for each macro whose items were ever rewritten whole, in the hive of the macro.
+inline constexpr wchar_t kRewritesKey[] = L"Software\\Orvelta\\Rewrites";
 
 // A macro or profile name that is empty or holds a backslash or a control character names nothing:
 // as a key path it would address a neighbour, or all of them.

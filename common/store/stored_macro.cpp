@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <map>
+#include <thread>
 #include <tuple>
 
 #include "common/base/text_list.h"
 #include "common/store/item_number.h"
+#include "common/store/rewrite_mark.h"
 #include "common/system/registry.h"
 
 namespace orvelta {
@@ -26,6 +29,14 @@ constexpr std::array kFields{
 };
 constexpr const wchar_t* kModuleKey = kFields.front().subKey;
 constexpr const wchar_t* kSkipKey = L"Skip";
+constexpr std::array kItemKeys{kFields[0].subKey, kFields[1].subKey, kFields[2].subKey,
+                               kFields[3].subKey, kFields[4].subKey, kFields[5].subKey,
+                               kFields[6].subKey, kFields[7].subKey, kSkipKey};
+
+// A rewrite's swap takes a few registry calls; a rewrite as a whole, a few seconds for the largest macros.
+// Waiting longer than this means that the other program hangs, and a reader then takes what it last read.
+constexpr auto kPatience = std::chrono::seconds(30);
+constexpr auto kPollPause = std::chrono::milliseconds(10);
 constexpr std::wstring_view kIdPrefix = L"Apps";
 
 // In the order of MacroValue.
@@ -104,6 +115,30 @@ std::vector<RegValue> ValuesOf(std::span<const MacroItem> items, Text text) {
     return values;
 }
 
+// Reads until no rewrite of the macro's items has changed them meanwhile. `read` takes whether the staged
+// keys hold the items.
+template <typename Read>
+auto ReadSteadily(HKEY root, const std::wstring& name, Read read) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    for (;;) {
+        const std::wstring before = ReadRegString(root, kRewritesKey, name);
+        const std::optional<RewriteMark> mark = ParseRewriteMark(before);
+        // Once the staged keys are whole they hold the items, also where the swap has been cut off.
+        const bool swapping = mark && mark->step == RewriteStep::Swapping;
+        auto result = read(swapping);
+        const std::wstring after = ReadRegString(root, kRewritesKey, name);
+        if (before == after || std::chrono::steady_clock::now() > deadline) {
+            return result;
+        }
+        // Whatever the swap has done by now, the read has found the new items.
+        if (const std::optional<RewriteMark> later = ParseRewriteMark(after);
+            swapping && later && later->serial == mark->serial) {
+            return result;
+        }
+        std::this_thread::sleep_for(kPollPause);
+    }
+}
+
 }  // namespace
 
 const wchar_t* MacroValueName(MacroValue value) {
@@ -124,7 +159,7 @@ bool StoredMacro::Exists() const {
 }
 
 bool StoredMacro::Erase() const {
-    return key_ && DeleteRegKeyTree(root_, *key_);
+    return key_ && DeleteRegKeyTree(root_, *key_) && DeleteRegValue(root_, kRewritesKey, name_);
 }
 
 std::wstring StoredMacro::Read(MacroValue value) const {
@@ -158,37 +193,14 @@ std::vector<MacroItem> StoredMacro::ReadItems() const {
     if (!key_) {
         return {};
     }
-    std::vector<MacroItem> items;
-    for (RegValue& value : EnumRegValues(root_, FieldKey(kModuleKey))) {
-        items.push_back({std::move(value.name), std::move(value.text), {}, {}, {}, {}, {}, {}, {}});
-    }
-
-    ItemsById byId(items);
-    const auto join = [&](const wchar_t* subKey, const auto& assign) {
-        size_t position = 0;
-        for (RegValue& value : EnumRegValues(root_, FieldKey(subKey))) {
-            if (MacroItem* item = byId.Find(value.name, position++)) {
-                assign(*item, value.text);
-            }
-        }
-    };
-    for (const Field& field : std::span(kFields).subspan(1)) {
-        join(field.subKey,
-             [&](MacroItem& item, std::wstring& text) { item.*field.member = std::move(text); });
-    }
-    join(kSkipKey, [](MacroItem& item, const std::wstring& text) { item.skip = text == keyword::kSkip; });
-    return SortedByNumber(std::move(items));
+    return ReadSteadily(root_, name_, [this](bool staged) { return ReadItemsOnce(staged); });
 }
 
 std::optional<MacroItem> StoredMacro::ReadItem(const std::wstring& id) const {
-    if (!key_ || !FindRegString(root_, FieldKey(kModuleKey), id)) {
+    if (!key_) {
         return std::nullopt;
     }
-    MacroItem item{.id = id, .skip = ReadRegString(root_, FieldKey(kSkipKey), id) == keyword::kSkip};
-    for (const Field& field : kFields) {
-        item.*field.member = ReadRegString(root_, FieldKey(field.subKey), id);
-    }
-    return item;
+    return ReadSteadily(root_, name_, [&](bool staged) { return ReadItemOnce(id, staged); });
 }
 
 bool StoredMacro::HoldsItem(const MacroItem& item) const {
@@ -209,7 +221,7 @@ bool StoredMacro::AddItems(std::span<const MacroItem> items) const {
 
 bool StoredMacro::OverwriteItem(const MacroItem& item) const {
     const std::optional<MacroItem> old = ReadItem(item.id);
-    if (!old) {
+    if (!old || !SettleRewrite()) {
         return false;
     }
     if (WriteFields({&item, 1})) {
@@ -221,7 +233,7 @@ bool StoredMacro::OverwriteItem(const MacroItem& item) const {
 
 bool StoredMacro::RemoveItem(const std::wstring& id) const {
     // An item exists as long as its Module value does, so that goes first and alone decides.
-    if (!key_ || !DeleteRegValue(root_, FieldKey(kModuleKey), id)) {
+    if (!key_ || !SettleRewrite() || !DeleteRegValue(root_, FieldKey(kModuleKey), id)) {
         return false;
     }
     for (const Field& field : std::span(kFields).subspan(1)) {
@@ -233,25 +245,31 @@ bool StoredMacro::RemoveItem(const std::wstring& id) const {
 
 bool StoredMacro::WriteSkipMarks(std::span<const MacroItem> items) const {
     const auto mark = [](const MacroItem& item) { return item.skip ? keyword::kSkip : L""; };
-    return key_ && (items.empty() || WriteRegStrings(root_, FieldKey(kSkipKey), ValuesOf(items, mark)));
+    return key_ && SettleRewrite() &&
+           (items.empty() || WriteRegStrings(root_, FieldKey(kSkipKey), ValuesOf(items, mark)));
 }
 
 bool StoredMacro::ReplaceItems(std::span<const MacroItem> items, int firstNumber) const {
-    if (!key_) {
+    if (!key_ || !SettleRewrite()) {
         return false;
     }
     std::vector<MacroItem> numbered(items.begin(), items.end());
     for (MacroItem& item : numbered) {
         item.id = ItemId(firstNumber++);
     }
-    // Overwriting in place would not do: the values must also be created in the new order.
-    const std::vector<MacroItem> old = ReadItems();
-    if (EraseItems() && WriteItems(numbered)) {
-        return true;
+    // Overwriting in place would not do: the values must also be created in the new order. So the new items
+    // are written whole beside the old ones, and only then take their place.
+    RewriteMark mark = NextRewrite(ReadMark());
+    if (!WriteMark(mark)) {
+        return false;
     }
-    EraseItems();
-    WriteItems(old);
-    return false;
+    if (!StageItems(numbered) || !WriteMark({RewriteStep::Swapping, mark.serial, mark.writer})) {
+        std::ignore = DropStagedItems();
+        std::ignore = WriteMark({RewriteStep::Done, mark.serial, {}});
+        return false;
+    }
+    // A failure here leaves the mark for the swap, and readers the new items; the next rewrite finishes it.
+    return SwapStagedItems() && WriteMark({RewriteStep::Done, mark.serial, {}});
 }
 
 bool StoredMacro::WriteContent(const std::wstring& path, const MacroContent& content) const {
@@ -290,7 +308,7 @@ std::wstring StoredMacro::FieldKey(const wchar_t* subKey) const {
 }
 
 bool StoredMacro::AppendItems(std::span<const MacroItem> items, int counterGap) const {
-    if (!key_) {
+    if (!key_ || !SettleRewrite()) {
         return false;
     }
     TextList usedIds;
@@ -330,9 +348,140 @@ bool StoredMacro::WriteItems(std::span<const MacroItem> items) const {
     return WriteSkipMarks(items) && WriteFields(items);
 }
 
-bool StoredMacro::EraseItems() const {
-    const auto erase = [this](const wchar_t* subKey) { return DeleteRegKeyTree(root_, FieldKey(subKey)); };
-    return std::ranges::all_of(kFields, erase, &Field::subKey) && erase(kSkipKey);
+std::optional<RewriteMark> StoredMacro::ReadMark() const {
+    return ParseRewriteMark(ReadRegString(root_, kRewritesKey, name_));
+}
+
+bool StoredMacro::WriteMark(const RewriteMark& mark) const {
+    return WriteRegString(root_, kRewritesKey, name_, FormatRewriteMark(mark));
+}
+
+bool StoredMacro::FinishRewrite() const {
+    std::optional<RewriteMark> mark = ReadMark();
+    if (!mark || mark->step == RewriteStep::Done) {
+        return true;
+    }
+    const bool finished = mark->step == RewriteStep::Writing ? DropStagedItems() : SwapStagedItems();
+    return finished && WriteMark({RewriteStep::Done, mark->serial, {}});
+}
+
+bool StoredMacro::SettleRewrite() const {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    for (;;) {
+        const std::optional<RewriteMark> mark = ReadMark();
+        if (!mark || mark->step == RewriteStep::Done) {
+            return true;
+        }
+        // Our own mark is one that an earlier call of ours could not clear.
+        if (mark->writer == OwnProcessStamp() || !mark->IsUnderWay()) {
+            return FinishRewrite();
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(kPollPause);
+    }
+}
+
+std::vector<RegValue> StoredMacro::ReadItemKey(const wchar_t* subKey, bool staged) const {
+    if (staged) {
+        if (std::optional<std::vector<RegValue>> values = FindRegValues(root_, StagedKey(subKey))) {
+            return std::move(*values);
+        }
+    }
+    return EnumRegValues(root_, FieldKey(subKey));
+}
+
+std::optional<std::wstring> StoredMacro::ReadItemValue(const wchar_t* subKey, const std::wstring& id,
+                                                       bool staged) const {
+    if (staged && RegKeyExists(root_, StagedKey(subKey))) {
+        if (std::optional<std::wstring> text = FindRegString(root_, StagedKey(subKey), id)) {
+            return text;
+        }
+        // Unless the swap has moved the key meanwhile, the new items lack this one.
+        if (RegKeyExists(root_, StagedKey(subKey))) {
+            return std::nullopt;
+        }
+    }
+    return FindRegString(root_, FieldKey(subKey), id);
+}
+
+std::vector<MacroItem> StoredMacro::ReadItemsOnce(bool staged) const {
+    std::vector<MacroItem> items;
+    for (RegValue& value : ReadItemKey(kModuleKey, staged)) {
+        items.push_back({std::move(value.name), std::move(value.text), {}, {}, {}, {}, {}, {}, {}});
+    }
+
+    ItemsById byId(items);
+    const auto join = [&](const wchar_t* subKey, const auto& assign) {
+        size_t position = 0;
+        for (RegValue& value : ReadItemKey(subKey, staged)) {
+            if (MacroItem* item = byId.Find(value.name, position++)) {
+                assign(*item, value.text);
+            }
+        }
+    };
+    for (const Field& field : std::span(kFields).subspan(1)) {
+        join(field.subKey,
+             [&](MacroItem& item, std::wstring& text) { item.*field.member = std::move(text); });
+    }
+    join(kSkipKey, [](MacroItem& item, const std::wstring& text) { item.skip = text == keyword::kSkip; });
+    return SortedByNumber(std::move(items));
+}
+
+std::optional<MacroItem> StoredMacro::ReadItemOnce(const std::wstring& id, bool staged) const {
+    if (!ReadItemValue(kModuleKey, id, staged)) {
+        return std::nullopt;
+    }
+    MacroItem item{.id = id, .skip = ReadItemValue(kSkipKey, id, staged).value_or(L"") == keyword::kSkip};
+    for (const Field& field : kFields) {
+        item.*field.member = ReadItemValue(field.subKey, id, staged).value_or(L"");
+    }
+    return item;
+}
+
+std::wstring StoredMacro::StagedKey(const wchar_t* subKey) const {
+    return Concat(key_.value(), L'\\', StagedKeyName(subKey));
+}
+
+// Every item key gets its staged copy, also an empty one: a copy that is missing is one already swapped.
+bool StoredMacro::StageItems(std::span<const MacroItem> items) const {
+    if (!DropStagedItems()) {
+        return false;
+    }
+    const auto stage = [&](const wchar_t* subKey, const auto& text) {
+        return items.empty() ? CreateRegKey(root_, StagedKey(subKey))
+                             : WriteRegStrings(root_, StagedKey(subKey), ValuesOf(items, text));
+    };
+    const auto mark = [](const MacroItem& item) { return item.skip ? keyword::kSkip : L""; };
+    return std::ranges::all_of(kFields,
+                               [&](const Field& field) { return stage(field.subKey, field.member); }) &&
+           stage(kSkipKey, mark);
+}
+
+bool StoredMacro::DropStagedItems() const {
+    return std::ranges::all_of(
+        kItemKeys, [this](const wchar_t* subKey) { return DeleteRegKeyTree(root_, StagedKey(subKey)); });
+}
+
+// Each key changes in one step, and may be taken up again wherever this was cut off.
+bool StoredMacro::SwapStagedItems() const {
+    return std::ranges::all_of(kItemKeys, [this](const wchar_t* subKey) {
+        return !RegKeyExists(root_, StagedKey(subKey)) ||
+               (DeleteRegKeyTree(root_, FieldKey(subKey)) &&
+                RenameRegKey(root_, *key_, StagedKeyName(subKey), subKey));
+    });
+}
+
+bool FinishInterruptedRewrites(Hive hive) {
+    bool finished = true;
+    for (const RegValue& value : EnumRegValues(RootOf(hive), kRewritesKey)) {
+        const std::optional<RewriteMark> mark = ParseRewriteMark(value.text);
+        if (mark && mark->step != RewriteStep::Done && !mark->IsUnderWay()) {
+            finished = StoredMacro(value.name, hive).FinishRewrite() && finished;
+        }
+    }
+    return finished;
 }
 
 }  // namespace orvelta

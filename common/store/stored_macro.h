@@ -8,7 +8,9 @@
 
 #include "common/base/text.h"
 #include "common/store/macro_item.h"
+#include "common/store/rewrite_mark.h"
 #include "common/store/store_keys.h"
+#include "common/system/registry.h"
 
 namespace orvelta {
 
@@ -87,8 +89,12 @@ public:
     [[nodiscard]] bool WriteSkipMarks(std::span<const MacroItem> items) const;
 
     // Replaces all items by these, numbered without gaps from `firstNumber`. The counter is not touched.
-    // A failure puts the old items back.
+    // Whenever this ends, even by force, readers find either all the old items or all the new ones.
+    // It waits a while for another program that is rewriting the same macro, and fails if that goes on.
     [[nodiscard]] bool ReplaceItems(std::span<const MacroItem> items, int firstNumber) const;
+
+    // Finishes or undoes a rewrite of the items that was cut off.
+    [[nodiscard]] bool FinishRewrite() const;
 
     // Writes the name, the pointer file's path and the counter, and replaces all items. A failure leaves the
     // macro as it was, or no macro if there was none.
@@ -99,14 +105,33 @@ public:
 
 private:
     std::wstring FieldKey(const wchar_t* subKey) const;
+    std::wstring StagedKey(const wchar_t* subKey) const;
     bool AppendItems(std::span<const MacroItem> items, int counterGap) const;
     bool WriteFields(std::span<const MacroItem> items) const;
     bool WriteItems(std::span<const MacroItem> items) const;
-    bool EraseItems() const;
+
+    std::optional<RewriteMark> ReadMark() const;
+    bool WriteMark(const RewriteMark& mark) const;
+    // Makes way for a write: finishes a rewrite that was cut off, and waits a while for one that another
+    // program has under way. False when that does not end.
+    bool SettleRewrite() const;
+    bool StageItems(std::span<const MacroItem> items) const;
+    bool DropStagedItems() const;
+    bool SwapStagedItems() const;
+
+    std::vector<RegValue> ReadItemKey(const wchar_t* subKey, bool staged) const;
+    std::optional<std::wstring> ReadItemValue(const wchar_t* subKey, const std::wstring& id,
+                                              bool staged) const;
+    std::vector<MacroItem> ReadItemsOnce(bool staged) const;
+    std::optional<MacroItem> ReadItemOnce(const std::wstring& id, bool staged) const;
 
     std::wstring name_;
     HKEY root_;
     std::optional<std::wstring> key_;
 };
+
+// Finishes or undoes every rewrite of this hive that a program ended by force has left. A start of the
+// editor calls it; readers find whole items without it.
+[[nodiscard]] bool FinishInterruptedRewrites(Hive hive);
 
 }  // namespace orvelta

@@ -159,6 +159,12 @@ bool RegKeyExists(HKEY root, const std::wstring& path) {
     return static_cast<bool>(OpenKey(root, path, KEY_QUERY_VALUE));
 }
 
+bool RenameRegKey(HKEY root, const std::wstring& path, const std::wstring& name,
+                  const std::wstring& newName) {
+    const KeyHandle parent = OpenKey(root, path, KEY_WRITE);
+    return parent && RegRenameKey(parent.Get(), name.c_str(), newName.c_str()) == ERROR_SUCCESS;
+}
+
 TextList EnumRegSubKeys(HKEY root, const std::wstring& path) {
     TextList names;
     const KeyHandle key = OpenKey(root, path, KEY_ENUMERATE_SUB_KEYS);
@@ -171,8 +177,15 @@ TextList EnumRegSubKeys(HKEY root, const std::wstring& path) {
 }
 
 std::vector<RegValue> EnumRegValues(HKEY root, const std::wstring& path) {
-    std::vector<RegValue> values;
+    return FindRegValues(root, path).value_or(std::vector<RegValue>());
+}
+
+std::optional<std::vector<RegValue>> FindRegValues(HKEY root, const std::wstring& path) {
     const KeyHandle key = OpenKey(root, path, KEY_QUERY_VALUE);
+    if (!key) {
+        return std::nullopt;
+    }
+    std::vector<RegValue> values;
     std::vector<wchar_t> name(kValueNameSize);
     RawValue value;
     const auto next = [&](DWORD* type, BYTE* data, DWORD* size) {
@@ -180,7 +193,7 @@ std::vector<RegValue> EnumRegValues(HKEY root, const std::wstring& path) {
         return RegEnumValueW(key.Get(), static_cast<DWORD>(values.size()), name.data(), &nameSize, nullptr,
                              type, data, size);
     };
-    while (key && value.Fill(next)) {
+    while (value.Fill(next)) {
         values.push_back({name.data(), AsText(value)});
     }
     return values;

@@ -48,9 +48,18 @@ std::wstring GetRegValueText(HKEY root, const std::wstring& path, const std::wst
 
 bool RegKeyExists(HKEY root, const std::wstring& path);
 
+// Gives the key below `path` its new name, with all it holds, in one step that no reader sees halfway.
+// Refused when a key of the new name exists.
+[[nodiscard]] bool RenameRegKey(HKEY root, const std::wstring& path, const std::wstring& name,
+                                const std::wstring& newName);
+
 // All lists are in the registry's own order.
 TextList EnumRegSubKeys(HKEY root, const std::wstring& path);
 std::vector<RegValue> EnumRegValues(HKEY root, const std::wstring& path);
+
+// As EnumRegValues, but tells a missing key from an empty one. What a reader finds is the key that it
+// opened, also when the key is renamed meanwhile.
+[[nodiscard]] std::optional<std::vector<RegValue>> FindRegValues(HKEY root, const std::wstring& path);
 
 // The path itself and those of all its descendants, breadth first.
 TextList CollectRegKeyTree(HKEY root, const std::wstring& path);

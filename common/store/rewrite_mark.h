@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/system/process_stamp.h"
+
+// What a rewrite of a macro's items tells the other programs, and leaves behind when it is cut off.
+//
+// A rewrite writes the new items whole into staged copies of the item keys, beside the old items, which stay
+// as they are. Then it swaps each staged key for its item key. The mark, one value named by the macro, says
+// which of the two steps is under way, so that a reader knows where the whole macro is, and a later start
+// knows whether to drop the staged keys or to finish the swap.
+namespace orvelta {
+
+enum class RewriteStep {
+    Writing,   // the old items are whole; the staged keys are not yet
+    Swapping,  // the staged keys are whole, and are the items wherever they are left
+    Done,
+};
+
+struct RewriteMark {
+    RewriteStep step = RewriteStep::Done;
+    // Raised by every rewrite, so that a reader can tell that one has come and gone while it read.
+    std::uint64_t serial = 0;
+    ProcessStamp writer;  // none once done
+
+    bool operator==(const RewriteMark&) const = default;
+
+    // Not for a mark that its writer has left behind by dying.
+    bool IsUnderWay() const;
+};
+
+std::wstring FormatRewriteMark(const RewriteMark& mark);
+
+// Empty for a text that is not a mark, which counts as a rewrite done long ago.
+std::optional<RewriteMark> ParseRewriteMark(std::wstring_view text);
+
+// The next rewrite's mark after this one.
+RewriteMark NextRewrite(const std::optional<RewriteMark>& last);
+
+// Where a rewrite stages an item key.
+std::wstring StagedKeyName(std::wstring_view itemKey);
+
+}  // namespace orvelta

@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include "common/store/rewrite_mark.h"
+#include "common/store/stored_macro.h"
+#include "tests/support/stored_items.h"
+
+// A rewrite of a macro's items that is cut off anywhere leaves the old items or the new ones, whole.
+namespace orvelta {
+namespace {
+
+using testing::ElementsAreArray;
+
+constexpr wchar_t kKey[] = LR"(Software\Orvelta\Macros\Daily)";
+constexpr std::array kItemKeys{L"Module", L"File", L"Command",   L"Target", L"Window",
+                               L"Delay",  L"Wait", L"Overwrite", L"Skip"};
+
+std::vector<MacroItem> Items(const std::wstring& file, size_t count) {
+    std::vector<MacroItem> items;
+    for (size_t number = 1; number <= count; ++number) {
+        items.push_back(
+            test::ItemOf(Concat(L"End|", file, std::to_wstring(number), L"|End Process|-|-|00:00:00|-|-|")));
+        items.back().id = Concat(L"Apps", std::to_wstring(number));
+    }
+    return items;
+}
+
+const std::vector<MacroItem> kOld = Items(L"old", 3);
+const std::vector<MacroItem> kNew = Items(L"new", 2);
+
+// A process that has ended: a freed id is never given out again with the same start time.
+const ProcessStamp kDeadWriter{GetCurrentProcessId(), 1};
+
+std::wstring Field(const MacroItem& item, size_t key) {
+    const std::array fields{&item.module, &item.file,  &item.command, &item.target,
+                            &item.window, &item.delay, &item.wait,    &item.overwrite};
+    return key < fields.size() ? *fields[key] : (item.skip ? L"Skip" : L"");
+}
+
+void Mark(RewriteStep step, const ProcessStamp& writer = kDeadWriter) {
+    ASSERT_TRUE(WriteRegString(HKEY_CURRENT_USER, kRewritesKey, L"Daily",
+                               FormatRewriteMark({.step = step, .serial = 7, .writer = writer})));
+}
+
+// What a rewrite from kOld to kNew does, one registry change at a time, as an editor ended by force would
+// leave it after any number of them.
+std::vector<std::function<void()>> RewriteSteps() {
+    std::vector<std::function<void()>> steps{[] { Mark(RewriteStep::Writing); }};
+    for (size_t key = 0; key < kItemKeys.size(); ++key) {
+        for (const MacroItem& item : kNew) {
+            steps.emplace_back([key, item] {
+                ASSERT_TRUE(WriteRegString(HKEY_CURRENT_USER,
+                                           Concat(kKey, L'\\', StagedKeyName(kItemKeys[key])), item.id,
+                                           Field(item, key)));
+            });
+        }
+    }
+    steps.emplace_back([] { Mark(RewriteStep::Swapping); });
+    for (const wchar_t* key : kItemKeys) {
+        steps.emplace_back(
+            [key] { ASSERT_TRUE(DeleteRegKeyTree(HKEY_CURRENT_USER, Concat(kKey, L'\\', key))); });
+        steps.emplace_back(
+            [key] { ASSERT_TRUE(RenameRegKey(HKEY_CURRENT_USER, kKey, StagedKeyName(key), key)); });
+    }
+    return steps;
+}
+
+// Where the macro stands after the cut: the first of the steps that made the new items the macro's.
+size_t FirstStepOfNewItems() {
+    return 1 + kItemKeys.size() * kNew.size() + 1;
+}
+
+class CutRewrite : public testing::TestWithParam<size_t> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(macro.Erase());
+        ASSERT_TRUE(macro.ReplaceItems(kOld, 1));
+        const std::vector<std::function<void()>> steps = RewriteSteps();
+        for (size_t step = 0; step < GetParam(); ++step) {
+            steps.at(step)();
+        }
+    }
+
+    const std::vector<MacroItem>& Expected() const {
+        return GetParam() < FirstStepOfNewItems() ? kOld : kNew;
+    }
+
+    const StoredMacro macro{L"Daily"};
+};
+
+TEST_P(CutRewrite, ReadersFindOneWholeMacroAndTheNextStartPutsItInPlace) {
+    EXPECT_THAT(macro.ReadItems(), ElementsAreArray(Expected()));
+    EXPECT_EQ(macro.ReadItem(L"Apps3").has_value(), &Expected() == &kOld);
+
+    ASSERT_TRUE(FinishInterruptedRewrites(Hive::User));
+    EXPECT_THAT(macro.ReadItems(), ElementsAreArray(Expected()));
+    for (const std::wstring& key : EnumRegSubKeys(HKEY_CURRENT_USER, kKey)) {
+        EXPECT_THAT(kItemKeys, testing::Contains(key));
+    }
+    EXPECT_THAT(ParseRewriteMark(ReadRegString(HKEY_CURRENT_USER, kRewritesKey, L"Daily")),
+                testing::Optional(testing::Field(&RewriteMark::step, RewriteStep::Done)));
+}
+
+TEST_P(CutRewrite, TheNextRewriteStartsFromTheWholeMacro) {
+    const std::vector<MacroItem> later = Items(L"later", 4);
+    ASSERT_TRUE(macro.ReplaceItems(later, 1));
+    EXPECT_THAT(macro.ReadItems(), ElementsAreArray(later));
+    EXPECT_EQ(EnumRegSubKeys(HKEY_CURRENT_USER, kKey).size(), kItemKeys.size());
+}
+
+// No step, each step of the staging and the swap, and all of them.
+INSTANTIATE_TEST_SUITE_P(AtEachStep, CutRewrite, testing::Range<size_t>(0, RewriteSteps().size() + 1));
+
+TEST(Rewrite, TheMarkOfAWriterAtWorkIsLeftToIt) {
+    const StoredMacro macro(L"Daily");
+    ASSERT_TRUE(macro.Erase() && macro.ReplaceItems(kOld, 1));
+    const std::vector<std::function<void()>> steps = RewriteSteps();
+    for (size_t step = 1; step < 3; ++step) {
+        steps[step]();
+    }
+    Mark(RewriteStep::Writing, OwnProcessStamp());
+    ASSERT_TRUE(FinishInterruptedRewrites(Hive::User));
+    EXPECT_THAT(macro.ReadItems(), ElementsAreArray(kOld));
+    EXPECT_EQ(EnumRegSubKeys(HKEY_CURRENT_USER, kKey).size(), kItemKeys.size() + 1);
+}
+
+TEST(Rewrite, AReaderNeverFindsPartOfARewrite) {
+    const StoredMacro macro(L"Daily");
+    const std::vector<MacroItem> large = Items(L"large", 300);
+    ASSERT_TRUE(macro.Erase() && macro.ReplaceItems(kOld, 1));
+    std::atomic<bool> writing = true;
+    std::thread writer([&] {
+        for (int round = 0; round < 20; ++round) {
+            EXPECT_TRUE(macro.ReplaceItems(round % 2 ? kOld : large, 1));
+        }
+        writing = false;
+    });
+    size_t reads = 0;
+    for (; writing; ++reads) {
+        const std::vector<MacroItem> items = macro.ReadItems();
+        ASSERT_TRUE(items == kOld || items == large) << "read " << items.size() << " items";
+    }
+    writer.join();
+    EXPECT_GT(reads, 0U);
+}
+
+TEST(Rewrite, ErasingTheMacroTakesItsMarkAlong) {
+    const StoredMacro macro(L"Daily");
+    ASSERT_TRUE(macro.ReplaceItems(kOld, 1));
+    ASSERT_TRUE(macro.Erase());
+    EXPECT_EQ(FindRegString(HKEY_CURRENT_USER, kRewritesKey, L"Daily"), std::nullopt);
+}
+
+TEST(RewriteMarks, ReadBackAsWrittenAndRefuseAnythingElse) {
+    const RewriteMark swapping{
+        .step = RewriteStep::Swapping, .serial = 12, .writer = {40, 133000000000000000}};
+    EXPECT_EQ(ParseRewriteMark(FormatRewriteMark(swapping)), swapping);
+    EXPECT_EQ(FormatRewriteMark({.serial = 3}), L"Done 3");
+    EXPECT_EQ(NextRewrite(ParseRewriteMark(L"Done 3")).serial, 4U);
+    EXPECT_EQ(NextRewrite(std::nullopt).serial, 1U);
+    for (const wchar_t* text : {L"", L"Done", L"Done x", L"Done 3 4 5", L"Writing 3", L"Writing 3 -1 5",
+                                L"Writing 3 99999999999 5", L"writing 3 4 5", L"Swapping 3 4 5 6"}) {
+        EXPECT_EQ(ParseRewriteMark(text), std::nullopt) << text;
+    }
+}
+
+}  // namespace
+}  // namespace orvelta
