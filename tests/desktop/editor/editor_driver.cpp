@@ -34,8 +34,9 @@ std::wstring MacroFilePath(const std::wstring& name) {
 std::wstring StoreMacroFile(const std::wstring& name, const std::vector<MacroItem>& items) {
     const StoredMacro macro(name);
     std::wstring path = MacroFilePath(name);
+    // A macro without items has no item keys, as a new one has, so that a test may make its key refuse them.
     if (!WritePointerFile(path, name) || !macro.Write(MacroValue::Path, path) ||
-        !macro.ReplaceItems(items, 1) ||
+        (!items.empty() && !macro.ReplaceItems(items, 1)) ||
         !macro.Write(MacroValue::AppsCounter, std::to_wstring(items.size()))) {
         Fail(L"Cannot store the macro " + name);
     }
