@@ -205,21 +205,24 @@ std::vector<DWORD> ExplorerProcesses() {
 // A 32-bit Explorer would show the other folder under the same name. Under Wine a 64-bit one started by a
 // 32-bit program may take many seconds to show its window, so the test looks at the process.
 TEST_F(SystemFolder, ExploreOpensItInTheSystemsOwnExplorer) {
-    const std::vector<DWORD> earlier = ExplorerProcesses();
-    PlayToEnd({Explorer(L"Explore", GetSystemFolder(), GetSystemFolder())});
+    for (const std::wstring& folder : {GetSystemFolder(), std::wstring(LR"(%windir%\System32)")}) {
+        SCOPED_TRACE(ToUtf8(folder));
+        const std::vector<DWORD> earlier = ExplorerProcesses();
+        PlayToEnd({Explorer(L"Explore", folder, folder)});
 
-    const DWORD started = Await(L"an Explorer for the folder", [&] {
-        for (const DWORD id : ExplorerProcesses()) {
-            if (std::ranges::find(earlier, id) == earlier.end()) {
-                return id;
+        const DWORD started = Await(L"an Explorer for the folder", [&] {
+            for (const DWORD id : ExplorerProcesses()) {
+                if (std::ranges::find(earlier, id) == earlier.end()) {
+                    return id;
+                }
             }
-        }
-        return DWORD{0};
-    });
-    const KernelHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, started));
-    BOOL wow64 = TRUE;
-    ASSERT_TRUE(IsWow64Process(process.Get(), &wow64));
-    EXPECT_FALSE(IsRedirected() && wow64);
+            return DWORD{0};
+        });
+        const KernelHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, started));
+        BOOL wow64 = TRUE;
+        ASSERT_TRUE(IsWow64Process(process.Get(), &wow64));
+        EXPECT_FALSE(IsRedirected() && wow64);
+    }
 }
 
 TEST_F(SystemFolder, ACycleShowsThePicturesOfTheFolderThatItNames) {

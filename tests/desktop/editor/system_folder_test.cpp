@@ -221,5 +221,20 @@ TEST_F(SystemFolderEntries, TheFolderPickerGivesAFolderThatOnlyTheRealFolderHold
     ClickToClose(L"Cancel");
 }
 
+// Only this build's picker has a name box; it starts on the desktop.
+TEST_F(SystemFolderEntries, TheFolderPickerTakesATypedNameInsideTheFolderThatItShows) {
+    if (!IsRedirected()) {
+        GTEST_SKIP() << "The folder tree takes no typed name";
+    }
+    const std::wstring picked = AddBackslash(GetSpecialFolder(CSIDL_DESKTOPDIRECTORY)) + L"orvpicked";
+    ASSERT_TRUE(CreateFolders(picked));
+    OpenToAdd(L"Start application or file");
+    Click(L"Start in");
+    FolderDialog().Choose(L"orvpicked");
+    EXPECT_EVENTUALLY(Box(L"2.").Text(), picked);
+    ClickToClose(L"Cancel");
+    RemoveDirectoryW(picked.c_str());
+}
+
 }  // namespace
 }  // namespace orvelta::test
