@@ -6,6 +6,9 @@
 #include <string>
 
 #include "common/base/text.h"
+#include "common/system/api_values.h"
+#include "common/system/path_as_read.h"
+#include "common/system/shortcut.h"
 #include "common/system/sized_text.h"
 
 namespace orvelta {
@@ -46,18 +49,8 @@ size_t LengthInPath(std::wstring_view path, std::wstring_view folder) {
     return lies ? folder.size() : 0;
 }
 
-// An address or a stream is not a path; Windows would read it as one below the current folder.
-std::wstring FullPath(std::wstring_view path) {
-    if (path.empty() || path.find(L':', 2) != path.npos) {
-        return {};
-    }
-    const std::wstring text(path);
-    return ReadSizedText(
-        [&](wchar_t* buffer, DWORD size) { return GetFullPathNameW(text.c_str(), size, buffer, nullptr); });
-}
-
-bool LiesInSystemFolder(std::wstring_view path) {
-    return LengthInPath(FullPath(path), SystemFolder()) != 0;
+bool LiesInSystemFolder(std::wstring_view path, std::wstring_view startFolder = {}) {
+    return !path.empty() && LengthInPath(FullPathAsRead(path, startFolder), SystemFolder()) != 0;
 }
 
 bool HasFolder(std::wstring_view program) {
@@ -70,28 +63,53 @@ NamedSystemFolder::NamedSystemFolder(bool shows)
     : shows_(shows && IsRedirected() && Wow64DisableWow64FsRedirection(&redirection_)) {}
 
 NamedSystemFolder::NamedSystemFolder(std::initializer_list<std::wstring_view> paths)
-    : NamedSystemFolder(IsRedirected() && std::ranges::any_of(paths, LiesInSystemFolder)) {}
+    : NamedSystemFolder(IsRedirected() && std::ranges::any_of(paths, [](std::wstring_view path) {
+                            return LiesInSystemFolder(path);
+                        })) {}
 
-NamedSystemFolder NamedSystemFolder::ForProgram(std::wstring_view program, std::wstring_view folder) {
+std::wstring NamedSystemFolder::ProgramPath(std::wstring_view program, std::wstring_view startFolder,
+                                            bool searchesStartFolder) {
+    const std::wstring file = Unquoted(program);
+    const std::wstring name = ExpandVariables(file);
+    if (name.empty() || HasFolder(name)) {
+        return FullPathAsRead(file, startFolder);
+    }
+    const std::wstring first = searchesStartFolder ? FullPathAsRead(startFolder) : L"";
+    const auto search = [&](const std::wstring& folder) {
+        return ReadSizedText([&](wchar_t* buffer, DWORD size) {
+            return SearchPathW(PointerOrNull(folder), name.c_str(), L".exe", size, buffer, nullptr);
+        });
+    };
+    // Found where a 64-bit program would find it, also where only the real system folder holds it.
+    const NamedSystemFolder real(true);
+    std::wstring found = first.empty() ? L"" : search(first);
+    return found.empty() ? search({}) : found;
+}
+
+NamedSystemFolder NamedSystemFolder::ForShell(std::wstring_view file, std::wstring_view folder) {
     if (!IsRedirected()) {
         return NamedSystemFolder(false);
     }
-    const std::wstring file = Unquoted(program);
-    if (LiesInSystemFolder(folder) || (HasFolder(file) && LiesInSystemFolder(file))) {
+    if (LiesInSystemFolder(folder)) {
         return NamedSystemFolder(true);
     }
-    if (HasFolder(file) || file.empty()) {
-        return NamedSystemFolder(false);
+    const std::wstring path = ProgramPath(file, folder, true);
+    if (LiesInSystemFolder(path)) {
+        return NamedSystemFolder(true);
     }
-    // Found where a 64-bit program would find it, also where only the real system folder holds it.
-    std::wstring found;
-    {
-        const NamedSystemFolder search(true);
-        found = ReadSizedText([&](wchar_t* buffer, DWORD size) {
-            return SearchPathW(nullptr, file.c_str(), L".exe", size, buffer, nullptr);
-        });
+    // The shell opens what the shortcut names, in the folder that it names.
+    if (EndsWithNoCase(path, kShortcutExtension)) {
+        if (const std::optional<ShortcutTarget> target = ReadShortcut(path)) {
+            return NamedSystemFolder(LiesInSystemFolder(target->folder) ||
+                                     LiesInSystemFolder(ProgramPath(target->path, target->folder, true)));
+        }
     }
-    return NamedSystemFolder(LiesInSystemFolder(found));
+    return NamedSystemFolder(false);
+}
+
+NamedSystemFolder NamedSystemFolder::ForProcess(std::wstring_view program, std::wstring_view folder) {
+    return NamedSystemFolder(IsRedirected() && (LiesInSystemFolder(folder) ||
+                                                LiesInSystemFolder(ProgramPath(program, {}, false))));
 }
 
 NamedSystemFolder::~NamedSystemFolder() {
@@ -105,7 +123,7 @@ bool IsSystemFolderRedirected() {
 }
 
 std::wstring ShownSystemFolderPath(std::wstring_view path) {
-    const std::wstring full = IsRedirected() ? FullPath(path) : std::wstring();
+    const std::wstring full = IsRedirected() ? FullPathAsRead(path) : std::wstring();
     const size_t length = LengthInPath(full, SystemFolder());
     return length ? SystemFolderAlias() + full.substr(length) : std::wstring(path);
 }

@@ -17,18 +17,28 @@ namespace orvelta {
 
 class NamedSystemFolder {
 public:
-    // Paths of files and folders, relative ones counting from the current folder.
+    // Paths of files and folders, relative ones counting from the current folder. Whether a path lies in the
+    // system folder is decided on the path as Windows reads it (FullPathAsRead).
     explicit NamedSystemFolder(std::initializer_list<std::wstring_view> paths);
     ~NamedSystemFolder();
 
-    // A program, which without a folder is searched for as Windows starts it, and the folder it starts in.
-    [[nodiscard]] static NamedSystemFolder ForProgram(std::wstring_view program, std::wstring_view folder);
+    // What the shell opens in a folder: relative to the folder, searched for there and then as Windows
+    // searches when it has no folder of its own, and for a shortcut what the shortcut opens.
+    [[nodiscard]] static NamedSystemFolder ForShell(std::wstring_view file, std::wstring_view folder);
+
+    // The program of a new process, which counts from the current folder whatever folder the process starts
+    // in, and is searched for as Windows searches when it has no folder of its own.
+    [[nodiscard]] static NamedSystemFolder ForProcess(std::wstring_view program, std::wstring_view folder);
 
     NamedSystemFolder(const NamedSystemFolder&) = delete;
     NamedSystemFolder& operator=(const NamedSystemFolder&) = delete;
 
 private:
     explicit NamedSystemFolder(bool shows);
+
+    // The whole path of a program or document as Windows finds it.
+    static std::wstring ProgramPath(std::wstring_view program, std::wstring_view startFolder,
+                                    bool searchesStartFolder);
 
     void* redirection_ = nullptr;
     bool shows_ = false;

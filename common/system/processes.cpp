@@ -92,7 +92,7 @@ KernelHandle StartProcessAsSelf(const std::wstring& commandLine, const std::wstr
         .cb = sizeof startup, .dwFlags = STARTF_USESHOWWINDOW, .wShowWindow = static_cast<WORD>(show)};
     PROCESS_INFORMATION started{};
     const NamedSystemFolder view =
-        NamedSystemFolder::ForProgram(SplitCommandLine(commandLine).program, folder);
+        NamedSystemFolder::ForProcess(SplitCommandLine(commandLine).program, folder);
     if (!CreateProcessW(nullptr, writableLine.data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr,
                         PointerOrNull(folder), &startup, &started)) {
         return {};

@@ -23,10 +23,12 @@ std::optional<KernelHandle> Execute(const std::wstring& verb, const std::wstring
         SetLastError(ERROR_FILENAME_EXCED_RANGE);
         return std::nullopt;
     }
-    // Without NOASYNC the request is lost when our program ends right after it.
+    // Without NOASYNC the request is lost when our program ends right after it. Variables are expanded in
+    // the file and the folder on every version of Windows, as whether it lies in the system folder is
+    // decided.
     SHELLEXECUTEINFOW request{
         .cbSize = sizeof request,
-        .fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOCLOSEPROCESS,
+        .fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOCLOSEPROCESS | SEE_MASK_DOENVSUBST,
         .hwnd = owner,
         .lpVerb = PointerOrNull(verb),
         .lpFile = file.c_str(),
@@ -34,7 +36,7 @@ std::optional<KernelHandle> Execute(const std::wstring& verb, const std::wstring
         .lpDirectory = PointerOrNull(folder),
         .nShow = show,
     };
-    const NamedSystemFolder view = NamedSystemFolder::ForProgram(file, folder);
+    const NamedSystemFolder view = NamedSystemFolder::ForShell(file, folder);
     if (!ShellExecuteExW(&request)) {
         return std::nullopt;
     }

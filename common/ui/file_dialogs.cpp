@@ -12,6 +12,7 @@
 #include "common/system/files.h"
 #include "common/system/late_function.h"
 #include "common/system/named_system_folder.h"
+#include "common/system/system_paths.h"
 #include "common/ui/system_folder_dialog.h"
 
 namespace orvelta::ui {
@@ -23,6 +24,16 @@ constexpr std::wstring_view kNul{L"\0", 1};
 
 std::wstring TrimApiString(std::wstring_view buffer) {
     return StripNull(buffer);
+}
+
+// Left to themselves, the dialogs of the two widths start in different folders, and Windows' own choice
+// depends on what it remembers of earlier dialogs and on the folder the program was started in. Both start
+// in the user's documents, where Windows' dialogs start the first time.
+FileDialog WithStartFolder(FileDialog dialog) {
+    if (dialog.initialFolder.empty()) {
+        dialog.initialFolder = GetSpecialFolder(CSIDL_PERSONAL);
+    }
+    return dialog;
 }
 
 std::optional<std::wstring> AskForFile(HWND owner, const FileDialog& dialog, DWORD flags,
@@ -50,7 +61,8 @@ std::optional<std::wstring> AskForFile(HWND owner, const FileDialog& dialog, DWO
 
 }  // namespace
 
-std::optional<std::wstring> ShowOpenDialog(HWND owner, const FileDialog& dialog) {
+std::optional<std::wstring> ShowOpenDialog(HWND owner, const FileDialog& asked) {
+    const FileDialog dialog = WithStartFolder(asked);
     std::optional<std::wstring> path =
         IsSystemFolderRedirected()
             ? AskShowingTheRealSystemFolder(owner, DialogChoice::kFileToOpen, dialog)
@@ -63,7 +75,8 @@ std::optional<std::wstring> ShowOpenDialog(HWND owner, const FileDialog& dialog)
     return path;
 }
 
-std::optional<std::wstring> ShowSaveDialog(HWND owner, const FileDialog& dialog) {
+std::optional<std::wstring> ShowSaveDialog(HWND owner, const FileDialog& asked) {
+    const FileDialog dialog = WithStartFolder(asked);
     if (IsSystemFolderRedirected()) {
         return AskShowingTheRealSystemFolder(owner, DialogChoice::kFileToSave, dialog);
     }

@@ -15,6 +15,7 @@ struct FileDialog {
     // Descriptions and patterns in turn, separated by "|" or ":". The first pair is preselected.
     std::wstring filter = kAllFilesFilter;
     std::wstring defaultExtension;
+    // Without one, the open and save dialogs start in the user's documents.
     std::wstring initialFolder;
     // Of the open dialog.
     bool mustExist = true;

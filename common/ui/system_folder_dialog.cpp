@@ -6,10 +6,12 @@
 
 #include <vector>
 
+#include "common/base/paths.h"
 #include "common/base/text.h"
 #include "common/system/com_reference.h"
 #include "common/system/files.h"
 #include "common/system/named_system_folder.h"
+#include "common/system/path_as_read.h"
 #include "common/ui/com_apartment.h"
 #include "common/ui/message_box.h"
 
@@ -136,7 +138,20 @@ public:
         return S_OK;
     }
 
-    HRESULT STDMETHODCALLTYPE OnFolderChange(IFileDialog*) override { return S_OK; }
+    // As the other dialogs do, a folder that the user typed is taken out of the name box once the dialog has
+    // gone there, so that what the user types next is not added to it.
+    HRESULT STDMETHODCALLTYPE OnFolderChange(IFileDialog* dialog) noexcept override {
+        ComReference<IShellItem> folder;
+        const std::wstring shown =
+            SUCCEEDED(dialog->GetFolder(folder.Put())) ? NamedSystemFolderPath(PathOf(folder.Get())) : L"";
+        ShellText name;
+        if (!shown.empty() && SUCCEEDED(dialog->GetFileName(name.Put())) && name && *name.Get() &&
+            EqualsNoCase(RemoveBackslash(FullPathAsRead(name.Get(), shown_)), RemoveBackslash(shown))) {
+            dialog->SetFileName(L"");
+        }
+        shown_ = shown;
+        return S_OK;
+    }
     HRESULT STDMETHODCALLTYPE OnSelectionChange(IFileDialog*) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE OnShareViolation(IFileDialog*, IShellItem*,
                                                FDE_SHAREVIOLATION_RESPONSE*) override {
@@ -173,12 +188,6 @@ private:
         } else {
             turn.dialog->SetFolder(alias.Get());
         }
-        // A folder that the user typed in full has been gone to.
-        ShellText name;
-        if (SUCCEEDED(turn.dialog->GetFileName(name.Put())) && name && !PathIsRelativeW(name.Get()) &&
-            ShownSystemFolderPath(name.Get()) != name.Get()) {
-            turn.dialog->SetFileName(L"");
-        }
     }
 
     void StopTurning() {
@@ -196,6 +205,8 @@ private:
 
     DialogChoice choice_;
     const FileDialog& dialog_;
+    // By the system folder's own name.
+    std::wstring shown_;
     Turn turn_;
     UINT_PTR timer_ = 0;
 };

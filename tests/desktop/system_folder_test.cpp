@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "common/base/paths.h"
 #include "common/system/files.h"
 #include "common/system/pictures.h"
@@ -14,6 +16,7 @@
 #include "common/system/system_paths.h"
 #include "tests/desktop/runner/macros.h"
 #include "tests/support/folders.h"
+#include "tests/support/shortcut_file.h"
 
 namespace orvelta::test {
 namespace {
@@ -30,6 +33,12 @@ std::wstring NativeSystemLine() {
 
 std::string ReadText(const std::wstring& path) {
     return ReadFileBytes(path).value_or("(none)");
+}
+
+// Parameters of the console that write into the output file what it sees as its processor and programs
+// folder.
+std::wstring ConsoleEcho(const wchar_t* output) {
+    return Concat(L"/c echo %PROCESSOR_ARCHITECTURE% %ProgramFiles%> ", Quoted(ScratchPath(output)));
 }
 
 MacroItem Explorer(const std::wstring& command, const std::wstring& file, const std::wstring& target) {
@@ -106,35 +115,81 @@ TEST_F(SystemFolder, ACaptureIsSavedWhereItsPathSays) {
     }
 }
 
-// A program that only the real system folder holds, started with and without its folder, starts as the
-// program that a user would get by hand, with the environment that it would get.
-TEST_F(SystemFolder, ProgramItemsStartTheSystemFoldersOwnPrograms) {
-    ASSERT_TRUE(
-        CopyFileW(InRealSystemFolder(L"cmd.exe").c_str(), InRealSystemFolder(L"orvcmd.exe").c_str(), FALSE));
-    RemoveAtEnd(L"orvcmd.exe");
-    const auto item = [](const wchar_t* module, const std::wstring& program, const wchar_t* wait,
-                         const wchar_t* window, const wchar_t* output) {
-        const std::wstring command =
-            Concat(L"/c echo %PROCESSOR_ARCHITECTURE% %ProgramFiles%> ", Quoted(ScratchPath(output)));
-        return MacroItem{
-            .module = module, .file = program, .command = command, .window = window, .wait = wait};
+// An item that starts a copy of the system's console, which only the real system folder holds, and has it
+// write what the program sees as its processor and programs folder.
+MacroItem ConsoleItem(const wchar_t* module, const std::wstring& program, const wchar_t* wait,
+                      const wchar_t* window, const wchar_t* output, const std::wstring& folder = L"-") {
+    return {.module = module,
+            .file = program,
+            .command = ConsoleEcho(output),
+            .target = folder,
+            .window = window,
+            .wait = wait};
+}
+
+class SystemPrograms : public SystemFolder {
+protected:
+    SystemPrograms() {
+        if (!CopyFileW(InRealSystemFolder(L"cmd.exe").c_str(), InRealSystemFolder(L"orvcmd.exe").c_str(),
+                       FALSE)) {
+            Fail(L"Cannot copy the console into " + InRealSystemFolder(L""));
+        }
+        RemoveAtEnd(L"orvcmd.exe");
+    }
+
+    // Each one has started as the program that a user would get by hand, with the environment that it gets.
+    static void ExpectStarted(std::initializer_list<const wchar_t*> outputs) {
+        const std::string expected = ToUtf8(NativeSystemLine()) + "\r\n";
+        for (const wchar_t* output : outputs) {
+            EXPECT_EVENTUALLY(ReadText(ScratchPath(output)), expected) << output;
+        }
+    }
+};
+
+TEST_F(SystemPrograms, ProgramItemsStartTheSystemFoldersOwnPrograms) {
+    PlayToEnd({
+        ConsoleItem(L"Start", InSystemFolder(L"orvcmd.exe"), L"No", L"Minimized", L"start.txt"),
+        ConsoleItem(L"Start", InSystemFolder(L"orvcmd.exe"), L"Yes", L"Minimized", L"start waited.txt"),
+        ConsoleItem(L"Main", InSystemFolder(L"orvcmd.exe"), L"Main", L"Minimized", L"main.txt"),
+        ConsoleItem(L"Start", L"orvcmd.exe", L"No", L"Minimized", L"start by name.txt"),
+        ConsoleItem(L"DOS", InSystemFolder(L"orvcmd.exe"), L"", L"Hide", L"console.txt"),
+        ConsoleItem(L"DOS", L"orvcmd.exe", L"", L"Hide", L"console by name.txt"),
+        ConsoleItem(L"DOS", L"cmd.exe", L"", L"Hide", L"cmd.txt"),
+    });
+
+    ExpectStarted({L"start.txt", L"start waited.txt", L"main.txt", L"start by name.txt", L"console.txt",
+                   L"console by name.txt", L"cmd.txt"});
+}
+
+// However the path names the system folder, and through a shortcut, which a waited item waits for.
+TEST_F(SystemPrograms, ProgramItemsFindTheSystemFolderHoweverThePathNamesIt) {
+    const std::wstring shortcut = ScratchPath(L"orvcmd.lnk");
+    WriteShortcut(shortcut, InSystemFolder(L"orvcmd.exe"), ConsoleEcho(L"shortcut.txt"));
+    const std::wstring waitedShortcut = ScratchPath(L"orvcmd waited.lnk");
+    WriteShortcut(waitedShortcut, InSystemFolder(L"orvcmd.exe"), ConsoleEcho(L"shortcut waited.txt"));
+    const std::wstring windows = GetWindowsFolder();
+    std::wstring forward = AddBackslash(windows) + LR"(Fonts\..\System32\.\orvcmd.exe)";
+    std::ranges::replace(forward, L'\\', L'/');
+
+    // The parameters are the shortcut's own.
+    const auto viaShortcut = [](MacroItem item) {
+        item.command.clear();
+        return item;
     };
 
     PlayToEnd({
-        item(L"Start", InSystemFolder(L"orvcmd.exe"), L"No", L"Minimized", L"start.txt"),
-        item(L"Start", InSystemFolder(L"orvcmd.exe"), L"Yes", L"Minimized", L"start waited.txt"),
-        item(L"Main", InSystemFolder(L"orvcmd.exe"), L"Main", L"Minimized", L"main.txt"),
-        item(L"Start", L"orvcmd.exe", L"No", L"Minimized", L"start by name.txt"),
-        item(L"DOS", InSystemFolder(L"orvcmd.exe"), L"", L"Hide", L"console.txt"),
-        item(L"DOS", L"orvcmd.exe", L"", L"Hide", L"console by name.txt"),
-        item(L"DOS", L"cmd.exe", L"", L"Hide", L"cmd.txt"),
+        ConsoleItem(L"Start", LR"(%windir%\System32\orvcmd.exe)", L"No", L"Minimized", L"variable.txt"),
+        ConsoleItem(L"Start", LR"(\\?\)" + InSystemFolder(L"orvcmd.exe"), L"No", L"Minimized",
+                    L"literal.txt"),
+        ConsoleItem(L"Start", LR"(\\.\)" + InSystemFolder(L"orvcmd.exe"), L"No", L"Minimized", L"device.txt"),
+        ConsoleItem(L"Start", LR"(System32\orvcmd.exe)", L"No", L"Minimized", L"relative.txt", windows),
+        ConsoleItem(L"Start", forward, L"No", L"Minimized", L"steps.txt"),
+        viaShortcut(ConsoleItem(L"Start", shortcut, L"No", L"Minimized", L"shortcut.txt")),
+        viaShortcut(ConsoleItem(L"Start", waitedShortcut, L"Yes", L"Minimized", L"shortcut waited.txt")),
     });
 
-    const std::string expected = ToUtf8(NativeSystemLine()) + "\r\n";
-    for (const wchar_t* output : {L"start.txt", L"start waited.txt", L"main.txt", L"start by name.txt",
-                                  L"console.txt", L"console by name.txt", L"cmd.txt"}) {
-        EXPECT_EVENTUALLY(ReadText(ScratchPath(output)), expected) << output;
-    }
+    ExpectStarted({L"variable.txt", L"literal.txt", L"device.txt", L"relative.txt", L"steps.txt",
+                   L"shortcut.txt", L"shortcut waited.txt"});
 }
 
 std::vector<DWORD> ExplorerProcesses() {
@@ -150,21 +205,24 @@ std::vector<DWORD> ExplorerProcesses() {
 // A 32-bit Explorer would show the other folder under the same name. Under Wine a 64-bit one started by a
 // 32-bit program may take many seconds to show its window, so the test looks at the process.
 TEST_F(SystemFolder, ExploreOpensItInTheSystemsOwnExplorer) {
-    const std::vector<DWORD> earlier = ExplorerProcesses();
-    PlayToEnd({Explorer(L"Explore", GetSystemFolder(), GetSystemFolder())});
+    for (const std::wstring& folder : {GetSystemFolder(), std::wstring(LR"(%windir%\System32)")}) {
+        SCOPED_TRACE(ToUtf8(folder));
+        const std::vector<DWORD> earlier = ExplorerProcesses();
+        PlayToEnd({Explorer(L"Explore", folder, folder)});
 
-    const DWORD started = Await(L"an Explorer for the folder", [&] {
-        for (const DWORD id : ExplorerProcesses()) {
-            if (std::ranges::find(earlier, id) == earlier.end()) {
-                return id;
+        const DWORD started = Await(L"an Explorer for the folder", [&] {
+            for (const DWORD id : ExplorerProcesses()) {
+                if (std::ranges::find(earlier, id) == earlier.end()) {
+                    return id;
+                }
             }
-        }
-        return DWORD{0};
-    });
-    const KernelHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, started));
-    BOOL wow64 = TRUE;
-    ASSERT_TRUE(IsWow64Process(process.Get(), &wow64));
-    EXPECT_FALSE(IsRedirected() && wow64);
+            return DWORD{0};
+        });
+        const KernelHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, started));
+        BOOL wow64 = TRUE;
+        ASSERT_TRUE(IsWow64Process(process.Get(), &wow64));
+        EXPECT_FALSE(IsRedirected() && wow64);
+    }
 }
 
 TEST_F(SystemFolder, ACycleShowsThePicturesOfTheFolderThatItNames) {
@@ -189,26 +247,31 @@ TEST_F(SystemFolder, ACycleShowsThePicturesOfTheFolderThatItNames) {
 }
 
 // Without a look at its icon, which a 32-bit test on 64-bit Windows cannot see, the test cannot know when the
-// watch begins, so it goes on changing the file until the target starts.
+// watch begins, so it goes on changing the file until the target starts. The folder is named as it stands
+// and with the prefix that hands a path to the file system as it is.
 TEST_F(SystemFolder, AWatchSeesWhatAnotherProgramChangesThere) {
-    const Probe target(LR"(tools\target.exe)");
     RemoveAtEnd(L"orvwatched.txt");
-    PlayToEnd({{.module = L"Watch",
-                .file = GetSystemFolder(),
-                .command = L"Content changes...",
-                .target = target.Path(),
-                .window = L"-",
-                .delay = L"00:00:00",
-                .wait = L"No"}});
-    const Program watch = WaitForProgram(L"watch.exe");
+    const Probe target(LR"(tools\target.exe)");
+    for (const std::wstring& folder : {GetSystemFolder(), LR"(\\?\)" + GetSystemFolder()}) {
+        SCOPED_TRACE(ToUtf8(folder));
+        const size_t started = target.Starts().size();
+        PlayToEnd({{.module = L"Watch",
+                    .file = folder,
+                    .command = L"Content changes...",
+                    .target = target.Path(),
+                    .window = L"-",
+                    .delay = L"00:00:00",
+                    .wait = L"No"}});
+        const Program watch = WaitForProgram(L"watch.exe");
 
-    std::string content;
-    Await(L"the watch to start its target", [&] {
-        content += 'x';
-        std::ignore = WriteFileBytes(InRealSystemFolder(L"orvwatched.txt"), content);
-        return !target.Starts().empty();
-    });
-    EXPECT_EQ(watch.WaitForExit(), 0U);
+        std::string content;
+        Await(L"the watch to start its target", [&] {
+            content += 'x';
+            std::ignore = WriteFileBytes(InRealSystemFolder(L"orvwatched.txt"), content);
+            return target.Starts().size() > started;
+        });
+        EXPECT_EQ(watch.WaitForExit(), 0U);
+    }
 }
 
 }  // namespace

@@ -95,6 +95,15 @@ void FileDialog::Choose(std::wstring_view path) const {
     ClickItem(*this, IDOK);
 }
 
+void FileDialog::Type(std::wstring_view text) const {
+    // What the box holds stays, as it does for a user who goes on typing.
+    if (const TextBox box = FileNameBox(*this); !box.HasFocus()) {
+        box.RealClick();
+    }
+    test::Type(text);
+    Press(Keys(VK_RETURN));
+}
+
 void FileDialog::Cancel() const {
     CloseWith(*this, IDCANCEL);
 }

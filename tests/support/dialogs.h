@@ -38,6 +38,8 @@ public:
 
     // The dialog stays open while it asks whether to overwrite, or when it refuses the path.
     void Choose(std::wstring_view path) const;
+    // As Choose, with the keys that a user presses into the name box as it is, Enter last.
+    void Type(std::wstring_view text) const;
     void Cancel() const;
 };
 

@@ -5,6 +5,7 @@
 #include "tests/support/system_folder.h"
 
 #include <gmock/gmock.h>
+#include <shlobj.h>
 
 #include <tuple>
 
@@ -63,6 +64,13 @@ protected:
     }
 
     static std::wstring SystemFolderWithBackslash() { return AddBackslash(GetSystemFolder()); }
+
+    // As a user types a folder's whole path; the dialog lists each folder that it goes to in a new list.
+    static void GoTo(const FileDialog& dialog, const std::wstring& folder) {
+        const HWND before = ListView(dialog).Handle();
+        dialog.Type(folder);
+        std::ignore = Await(L"the list of " + folder, [&] { return ListView(dialog).Handle() != before; });
+    }
 };
 
 TEST_F(SystemFolderEntries, TheOpenDialogListsTheRealFolderAndGivesItsName) {
@@ -103,6 +111,72 @@ TEST_F(SystemFolderEntries, TheOpenDialogListsTheRealFolderAndGivesItsName) {
     }
 }
 
+// A relative name is taken inside the folder that the dialog shows, also after a typed whole path took it
+// there, and a folder's name goes into that folder.
+TEST_F(SystemFolderEntries, TheOpenDialogTakesATypedNameInsideTheFolderThatItShows) {
+    const std::wstring beside = ScratchPath(LR"(orvsub\sysm.ovx)");
+    ASSERT_TRUE(CreateFolders(GetParentFolder(beside)) &&
+                WriteFileBytes(beside, *ReadFileBytes(InRealSystemFolder(kMacro))));
+    // As a user may type them, in other letters than Windows gives.
+    const std::wstring windowsFolder = ToUpper(GetWindowsFolder());
+    const std::wstring systemFolder = ToUpper(GetFileName(GetSystemFolder()));
+    struct Case {
+        std::wstring folder;
+        std::wstring name;
+        std::wstring opened;
+        bool isFolder = false;
+    };
+    const Case cases[] = {
+        {windowsFolder, systemFolder + L'\\' + kMacro, InSystemFolder(kMacro)},
+        {ScratchFolder(), LR"(orvsub\sysm.ovx)", beside},
+        {windowsFolder, systemFolder, InSystemFolder(kMacro), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.name));
+        SaveLastFolder(L"");
+        const Editor opening;
+        opening.Activate();
+        ToolBar(opening).Click(L"Open");
+        const FileDialog dialog;
+        GoTo(dialog, c.folder);
+        if (c.isFolder) {
+            const HWND before = ListView(dialog).Handle();
+            dialog.Type(c.name);
+            std::ignore =
+                Await(L"the list of " + c.name, [&] { return ListView(dialog).Handle() != before; });
+            // The other builds' dialog under Wine leaves the name there, Windows' takes it out.
+            if (IsRedirected()) {
+                EXPECT_EVENTUALLY(dialog.FileName(), L"");
+            }
+            ExpectTheRealFolder(dialog);
+            Screenshot(L"dialog_system_folder_by_relative_name", dialog);
+            dialog.Choose(kMacro);
+        } else {
+            dialog.Type(c.name);
+        }
+        // In the letters that the user typed.
+        EXPECT_EVENTUALLY(ToLower(opening.Caption()), EndsWith(ToLower(c.opened)));
+        opening.Exit();
+    }
+}
+
+// Both builds, wherever the editor was started from.
+TEST_F(SystemFolderEntries, WithNoLastFolderStoredTheOpenDialogStartsInTheDocuments) {
+    const std::wstring documented = AddBackslash(GetSpecialFolder(CSIDL_PERSONAL)) + L"orvdocs.ovx";
+    ASSERT_TRUE(WriteFileBytes(documented, *ReadFileBytes(InRealSystemFolder(kMacro))));
+    const Editor opening;
+    opening.Activate();
+    ASSERT_EQ(LoadLastFolder(), L"");
+    ToolBar(opening).Click(L"Open");
+    const FileDialog dialog;
+    EXPECT_EVENTUALLY(ListView(dialog).Column(), Contains(StartsWith(L"orvdocs")));
+    Screenshot(L"dialog_open_without_last_folder", dialog);
+    dialog.Choose(L"orvdocs.ovx");
+    EXPECT_EVENTUALLY(opening.Caption(), EndsWith(documented));
+    opening.Exit();
+    std::ignore = RemoveFile(documented);
+}
+
 TEST_F(SystemFolderEntries, TheSaveDialogAsksBeforeAFileOfTheRealFolderAndWritesThere) {
     SaveLastFolder(SystemFolderWithBackslash());
     Start();
@@ -126,6 +200,17 @@ TEST_F(SystemFolderEntries, TheSaveDialogAsksBeforeAFileOfTheRealFolderAndWrites
     }
 }
 
+TEST_F(SystemFolderEntries, TheSaveDialogTakesATypedNameInsideTheFolderThatItShows) {
+    Start();
+    editor->Command({L"File", L"Save As..."});
+    const FileDialog dialog;
+    GoTo(dialog, GetWindowsFolder());
+    dialog.Type(GetFileName(GetSystemFolder()) + LR"(\orvsaved.ovx)");
+    dialog.WaitUntilGone();
+    EXPECT_EVENTUALLY(ToLower(editor->Caption()), EndsWith(ToLower(InSystemFolder(L"orvsaved.ovx"))));
+    EXPECT_TRUE(FileExists(InRealSystemFolder(L"orvsaved.ovx")));
+}
+
 TEST_F(SystemFolderEntries, TheFolderPickerGivesAFolderThatOnlyTheRealFolderHolds) {
     OpenToAdd(L"Start application or file");
     Click(L"Start in");
@@ -134,6 +219,21 @@ TEST_F(SystemFolderEntries, TheFolderPickerGivesAFolderThatOnlyTheRealFolderHold
     picker.Choose(InSystemFolder(kFolder));
     EXPECT_EVENTUALLY(Box(L"2.").Text(), InSystemFolder(kFolder));
     ClickToClose(L"Cancel");
+}
+
+// Only this build's picker has a name box; it starts on the desktop.
+TEST_F(SystemFolderEntries, TheFolderPickerTakesATypedNameInsideTheFolderThatItShows) {
+    if (!IsRedirected()) {
+        GTEST_SKIP() << "The folder tree takes no typed name";
+    }
+    const std::wstring picked = AddBackslash(GetSpecialFolder(CSIDL_DESKTOPDIRECTORY)) + L"orvpicked";
+    ASSERT_TRUE(CreateFolders(picked));
+    OpenToAdd(L"Start application or file");
+    Click(L"Start in");
+    FolderDialog().Choose(L"orvpicked");
+    EXPECT_EVENTUALLY(Box(L"2.").Text(), picked);
+    ClickToClose(L"Cancel");
+    RemoveDirectoryW(picked.c_str());
 }
 
 }  // namespace

@@ -19,14 +19,20 @@ TEST_F(FtpSystemFolder, DownloadsIntoItAndUploadsFromIt) {
         EXPECT_EQ(ovxfer.WaitForExit(), 0u);
     };
 
-    item_.file = InSystemFolder(L"orvreceived.txt");
-    transfer();
+    // Named as it stands and with the prefix that hands a path to the file system as it is.
+    for (const std::wstring& path :
+         {InSystemFolder(L"orvreceived.txt"), LR"(\\?\)" + InSystemFolder(L"orvreceived.txt")}) {
+        SCOPED_TRACE(ToUtf8(path));
+        std::ignore = RemoveFile(received);
+        item_.file = path;
+        transfer();
+        EXPECT_TRUE(ReadFileBytes(received) == Content());
+    }
     item_.command = keyword::kFtpUpload;
     item_.file = InSystemFolder(L"orvsent.txt");
     item_.target = L"in box/sent.txt";
     transfer();
 
-    EXPECT_TRUE(ReadFileBytes(received) == Content());
     EXPECT_EQ(ReadFileBytes(RemoteFile(item_.target)), "sent");
     std::ignore = RemoveFile(received);
     std::ignore = RemoveFile(sent);
