@@ -1,7 +1,6 @@
 #include "taskprograms/ftp/upload_record.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <iterator>
 #include <tuple>
 
@@ -102,10 +101,6 @@ Parsed Parse(const TextList& lines) {
     return parsed;
 }
 
-bool HoldsLineBreak(const std::wstring& text) {
-    return text.find_first_of(L"\r\n") != text.npos;
-}
-
 }  // namespace
 
 UploadRecord::UploadRecord(KernelHandle file, std::wstring target, PassingNames names, Leftover left)
@@ -113,11 +108,14 @@ UploadRecord::UploadRecord(KernelHandle file, std::wstring target, PassingNames 
 
 std::optional<UploadRecord> UploadRecord::Begin(const ServerAccount& account, const std::wstring& target,
                                                 const PassingNames& names) {
+    for (const std::wstring* text :
+         {&account.host, &account.user, &target, &names.arriving, &names.earlier}) {
+        if (text->find_first_of(L"\r\n") != text->npos) {
+            return std::nullopt;
+        }
+    }
     const std::wstring folder = NotesFolder();
-    if (folder.empty() || !CreateFolders(folder) ||
-        std::ranges::any_of(std::initializer_list<const std::wstring*>{&account.host, &account.user, &target,
-                                                                       &names.arriving, &names.earlier},
-                            [](const std::wstring* text) { return HoldsLineBreak(*text); })) {
+    if (folder.empty() || !CreateFolders(folder)) {
         return std::nullopt;
     }
     KernelHandle file;

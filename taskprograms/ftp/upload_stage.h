@@ -23,6 +23,10 @@ public:
     void Keep(std::optional<UploadRecord> record) {
         const std::lock_guard lock(mutex_);
         record_ = std::move(record);
+        // The owner has stopped the upload before it began.
+        if (stage_ == Abandoned) {
+            DropRecord();
+        }
     }
     // The arriving file may exist from now on, and the target is untouched.
     void BeginSending() { Move(Untouched, Unplaced); }

@@ -52,7 +52,7 @@ protected:
     }
 
     // The next transfer to the server: a download of another file. Returns its status.
-    std::wstring DownloadAnotherFile() {
+    std::wstring DownloadAnotherFile(const std::wstring& screenshot = {}) {
         const MacroItem upload = std::exchange(item_, MacroItem{.module = item_.module,
                                                                 .file = ScratchPath(L"small.txt"),
                                                                 .command = keyword::kFtpDownload,
@@ -60,7 +60,12 @@ protected:
                                                                 .wait = keyword::kAlert,
                                                                 .overwrite = item_.overwrite});
         const Program ovxfer = Start();
-        std::wstring status = AnswerMessage();
+        const MessageDialog box;
+        if (!screenshot.empty()) {
+            Screenshot(screenshot, box);
+        }
+        std::wstring status = box.Message();
+        box.Answer(IDOK);
         EXPECT_EQ(ovxfer.WaitForExit(), 0u);
         EXPECT_EQ(ReadFileBytes(item_.file), "small");
         item_ = upload;
@@ -127,7 +132,8 @@ TEST_F(FtpEndedUpload, TheNextTransferPutsRightWhatAForcedEndLeft) {
         EndUploadAfter(commands);
         const Left left{LeftBeside(L".part"), LeftBeside(L".old")};
 
-        EXPECT_EQ(DownloadAnotherFile(), Concat(L"FTP status: ", status(left), L' ', kDone));
+        EXPECT_EQ(DownloadAnotherFile(Concat(L"ovxfer-put-right-", user)),
+                  Concat(L"FTP status: ", status(left), L' ', kDone));
         ExpectNothingBeside(newInPlace ? New() : Content());
         EXPECT_EQ(DownloadAnotherFile(), Concat(L"FTP status: ", kDone));
     }
