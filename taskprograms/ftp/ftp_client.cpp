@@ -5,6 +5,7 @@
 #include <random>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "common/base/text.h"
 #include "common/system/files.h"
@@ -60,18 +61,18 @@ struct FtpClient::Worker {
         if (!localFile) {
             throw net::TransferFailure{Concat(L"Could not open the file ", Quoted(localPath), L'.')};
         }
-        FtpConnection connection = LogIn(link, L"STOR ");
-        if (!passing) {
-            link.Succeed(connection.Store(localFile.Get(), remotePath, type));
-            return;
+        std::vector<UploadRecord> ended = UploadRecord::TakeOverEnded(Server());
+        if (passing) {
+            stage->Keep(UploadRecord::Begin(Server(), remotePath, *passing));
         }
-        stage->Keep(UploadRecord::Begin(Server(), remotePath, *passing));
-        link.Succeed(StoreInPlace(connection, localFile.Get(), remotePath, *passing, type, *stage));
+        FtpConnection connection = LogIn(link, L"STOR ", std::move(ended));
+        link.Succeed(passing ? StoreInPlace(connection, localFile.Get(), remotePath, *passing, type, *stage)
+                             : connection.Store(localFile.Get(), remotePath, type));
     }
 
     void Download(net::TransferLink& link) const {
         link.CreateTarget(localPath);
-        FtpConnection connection = LogIn(link, L"RETR ");
+        FtpConnection connection = LogIn(link, L"RETR ", UploadRecord::TakeOverEnded(Server()));
         link.Succeed(connection.Retrieve(remotePath, type));
     }
 
@@ -81,27 +82,31 @@ struct FtpClient::Worker {
             link.NoteActivity();
         }
         FtpConnection connection(link, account);
-        std::ignore = ftp::TidyUp(connection, remotePath, *passing, leftover);
-        stage->Tidied();
+        const Tidied tidied = ftp::TidyUp(connection, remotePath, *passing, leftover);
+        stage->Tidied(tidied == Tidied::RemovedEarlier || tidied == Tidied::NewInPlace);
         link.Succeed(0);
     }
 
-    FtpConnection LogIn(net::TransferLink& link, const wchar_t* nextCommand) const {
+    // The notes of ended uploads are read before, so as not to keep the server waiting.
+    FtpConnection LogIn(net::TransferLink& link, const wchar_t* nextCommand,
+                        std::vector<UploadRecord> ended) const {
         link.Post(std::bind_front(events.ControlFeedback, Concat(L"Connecting to ", account.host, L"...")));
         FtpConnection connection(link, account);
-        PutRightEndedUploads(link, connection);
+        PutRight(link, connection, ended);
         // The quotes keep a file's name from looking like the end of the transfer.
         link.Post(std::bind_front(events.CommandSend, nextCommand + Quoted(remotePath)));
         return connection;
     }
 
-    // Those of this account whose program was ended by force, before this transfer can touch their files.
-    void PutRightEndedUploads(net::TransferLink& link, FtpConnection& connection) const {
-        for (UploadRecord& record : UploadRecord::TakeOverEnded(Server())) {
+    // After uploads of this account whose program was ended by force, before this transfer can touch their
+    // files.
+    void PutRight(net::TransferLink& link, FtpConnection& connection,
+                  std::vector<UploadRecord>& ended) const {
+        for (UploadRecord& record : ended) {
             std::wstring sentence;
             try {
                 sentence =
-                    PutRight(ftp::TidyUp(connection, record.Target(), record.Names(), record.Left()), record);
+                    Describe(ftp::TidyUp(connection, record.Target(), record.Names(), record.Left()), record);
                 record.Drop();
             } catch (const net::TransferFailure&) {
                 // The note stays for the next transfer.
@@ -117,10 +122,11 @@ struct FtpClient::Worker {
         }
     }
 
-    static std::wstring PutRight(Tidied tidied, const UploadRecord& record) {
+    static std::wstring Describe(Tidied tidied, const UploadRecord& record) {
         const std::wstring target = Quoted(record.Target());
         switch (tidied) {
             case Tidied::Nothing:
+            case Tidied::NewInPlace:
                 break;
             case Tidied::RemovedArriving:
                 return Concat(L"Removed ", Quoted(record.Names().arriving), L", which an upload to ", target,
@@ -197,8 +203,10 @@ void FtpClient::OnEnd(const net::TransferOutcome& outcome, const wchar_t* succes
                Concat(L"The server keeps the earlier file as ", Quoted(passing_->earlier),
                       L", since it did not answer in time when it was to be deleted."));
     } else if (leftover != Leftover::None) {
-        TidyUp(leftover,
-               [this, outcome, success](const std::wstring& remark) { Report(outcome, success, remark); });
+        TidyUp(leftover, [this, outcome, success](const std::wstring& remark) {
+            Report(stage_->NewInPlace() ? net::TransferOutcome{.bytes = stage_->Bytes()} : outcome, success,
+                   remark);
+        });
     } else {
         Report(outcome, success, {});
     }

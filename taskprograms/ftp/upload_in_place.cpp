@@ -186,12 +186,12 @@ private:
             }
             Fail(aside.reply);
         }
-        if (!stage_.BeginBringingIn()) {
+        if (!stage_.BeginBringingIn(bytes)) {
             throw net::TransferFailure{};
         }
         const RenameResult in = Rename(connection_, names_.arriving, remotePath_);
         if (in.renaming == Renaming::Done) {
-            stage_.BroughtIn(bytes);
+            stage_.BroughtIn();
             const bool gone = Delete(connection_, names_.earlier, L"the earlier file", stage_);
             std::ignore = stage_.Settle(!gone);
             return bytes;
@@ -281,7 +281,7 @@ Tidied TidyUp(FtpConnection& connection, const std::wstring& remotePath, const P
             }
             [[fallthrough]];
         case Leftover::Earlier:
-            return Remove(connection, names.earlier) ? Tidied::RemovedEarlier : Tidied::Nothing;
+            return Remove(connection, names.earlier) ? Tidied::RemovedEarlier : Tidied::NewInPlace;
     }
     return Tidied::Nothing;
 }

@@ -20,8 +20,8 @@ namespace orvelta::ftp {
 std::uint64_t StoreInPlace(FtpConnection& connection, HANDLE localFile, const std::wstring& remotePath,
                            const PassingNames& names, DataType type, UploadStage& stage);
 
-// What a tidy-up has done.
-enum class Tidied { Nothing, RemovedArriving, PutBack, RemovedEarlier };
+// What a tidy-up has done. The last two find the new file under the target's name.
+enum class Tidied { Nothing, RemovedArriving, PutBack, RemovedEarlier, NewInPlace };
 
 // After an upload that has not finished, on a connection of its own: the earlier file goes back under the
 // target's name, unless the new one has taken it, and the files beside the target are removed. Throws a

@@ -36,17 +36,17 @@ public:
     [[nodiscard]] bool BeginStepAside() { return Move(Placing, Aside); }
     // It is back under its name.
     void SteppedBack() { Move(Aside, Placing); }
-    // The arriving file may take the target's name from now on. False when the owner has taken over.
-    [[nodiscard]] bool BeginBringingIn() { return Move(Aside, BringingIn); }
+    // The arriving file, of `bytes`, may take the target's name from now on. False when the owner has taken
+    // over.
+    [[nodiscard]] bool BeginBringingIn(std::uint64_t bytes) {
+        const std::lock_guard lock(mutex_);
+        bytes_ = bytes;
+        return MoveLocked(Aside, BringingIn);
+    }
     // The server has refused it, and the arriving file is still beside the target.
     void NotBroughtIn() { Move(BringingIn, Aside); }
     // The new file has the target's name: the upload has succeeded, and only the earlier file is left.
-    void BroughtIn(std::uint64_t bytes) {
-        const std::lock_guard lock(mutex_);
-        if (MoveLocked(BringingIn, Placed)) {
-            bytes_ = bytes;
-        }
-    }
+    void BroughtIn() { Move(BringingIn, Placed); }
     // After a failure that has left the target as it was and, maybe, the arriving file.
     void Unplace() { Move(Placing, Unplaced); }
     // Nothing is left for the owner. `forLater` keeps the note, for a file that the server keeps but a later
@@ -87,10 +87,17 @@ public:
         }
         return LeftBy(stage);
     }
-    // After a tidy-up that has left nothing.
-    void Tidied() {
+    // After a tidy-up that has left nothing. It may find that the server did give the new file the target's
+    // name, though its answer never came.
+    void Tidied(bool newInPlace) {
         const std::lock_guard lock(mutex_);
         DropRecord();
+        newInPlace_ = newInPlace;
+    }
+    // Once the upload has succeeded after all.
+    bool NewInPlace() {
+        const std::lock_guard lock(mutex_);
+        return newInPlace_;
     }
     // True when the worker is putting the file in place and must be let finish.
     [[nodiscard]] bool Stop() {
@@ -98,7 +105,7 @@ public:
         stopping_ = stage_ == Placing || stage_ == Aside || stage_ == BringingIn;
         return stopping_;
     }
-    // Of the new file, once it has the target's name.
+    // Of the new file, once it may have the target's name.
     std::uint64_t Bytes() {
         const std::lock_guard lock(mutex_);
         return bytes_;
@@ -159,6 +166,7 @@ private:
     Value stage_ = Untouched;
     bool stopping_ = false;
     std::uint64_t bytes_ = 0;
+    bool newInPlace_ = false;
     std::wstring remarks_;
     std::optional<UploadRecord> record_;
     std::condition_variable leaving_;

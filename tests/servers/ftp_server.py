@@ -46,6 +46,7 @@ FAULTY_USERS = {
     "dies-at-STOR": "closes the connection when the arriving file is to be stored",
     "stalls-at-DELE": "never answers, on the connection that stored the new file, when the earlier one is to go",
     "dies-at-DELE": "closes that connection when the earlier file is to go",
+    "hushes-at-RNTO": "gives the arriving file its new name, and answers nothing from then on",
     "late": "meets its faults at the arriving file only while the earlier file stands aside",
     "western": "does not list UTF8 among its features, and reads names in the Western code page",
     "refuses-OPTS": "lists UTF8 among its features and reads names so, but refuses OPTS UTF8 ON",
@@ -114,6 +115,7 @@ class ControlChannel(FTPHandler):
     # of the latest log-in.
     latest_faults = set()
     has_stored = False
+    hushed = False
 
     @property
     def faults(self):
@@ -136,6 +138,9 @@ class ControlChannel(FTPHandler):
             pass
         elif f"dies-at-{cmd}" in self.faults and self.names_arriving_file(cmd, arg):
             self.close()
+        elif f"hushes-at-{cmd}" in self.faults and self.names_arriving_file(cmd, arg):
+            self.hushed = True
+            super().pre_process_command(line, cmd, arg)
         elif cmd == "RNTO" and self.has_renamed_once():
             self._rnfr = None
             self.respond("550 Not again.")
@@ -191,6 +196,8 @@ class ControlChannel(FTPHandler):
         return self.respond("451 Failure writing to local file.")
 
     def respond(self, resp, logfun=logging.debug):
+        if self.hushed:
+            return None
         if resp.startswith("226"):
             if "hangs-up" in self.faults:
                 return self.close()

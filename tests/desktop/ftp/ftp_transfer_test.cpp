@@ -76,10 +76,15 @@ TEST_F(FtpTransfer, UploadsOverAnEarlierFileOnlyOnceTheNewOneHasArrived) {
          {L"STOR " + part, L"RNFR " + part, L"RNTO " + target, L"RNFR " + target, L"RNTO " + old,
           L"RNFR " + part, L"RNTO " + target, L"DELE " + old}},
         {L"unrenaming", {L"STOR " + part, L"RNFR " + part, L"DELE " + part, L"STOR " + target}},
+        // It has put the new file in place, but its answer never comes.
+        {L"unreplacing+hushes-at-RNTO",
+         {L"STOR " + part, L"RNFR " + part, L"RNTO " + target, L"RNFR " + target, L"RNTO " + old,
+          L"RNFR " + part, L"RNTO " + target, L"DELE " + old}},
     };
     const std::string content = "new " + Content();
     item_.command = keyword::kFtpUpload;
     item_.file = WriteScratchFile(L"local.txt", content);
+    profile_.time = L"1";
     for (const auto& [user, commands] : cases) {
         ASSERT_TRUE(WriteFileBytes(RemoteFile(item_.target), Content()));
         ASSERT_TRUE(RemoveFile(ServerPath(L"FTP_LOG")));
