@@ -26,8 +26,8 @@ enum class Tidied { Nothing, RemovedArriving, PutBack, RemovedEarlier, NewInPlac
 // After an upload that has not finished, on a connection of its own: the earlier file goes back under the
 // target's name, unless the new one has taken it, and the files beside the target are removed. Throws a
 // net::TransferFailure while something is left that may still be put right.
-Tidied TidyUp(FtpConnection& connection, const std::wstring& remotePath, const PassingNames& names,
-              Leftover leftover);
+[[nodiscard]] Tidied TidyUp(FtpConnection& connection, const std::wstring& remotePath,
+                            const PassingNames& names, Leftover leftover);
 
 // Says where the earlier file is, after a failure that left it aside.
 std::wstring KeptAside(const PassingNames& names);

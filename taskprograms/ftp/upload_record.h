@@ -39,11 +39,12 @@ struct ServerAccount {
 class UploadRecord {
 public:
     // Empty when no note can be written there; the upload goes on without one.
-    static std::optional<UploadRecord> Begin(const ServerAccount& account, const std::wstring& target,
-                                             const PassingNames& names);
+    [[nodiscard]] static std::optional<UploadRecord> Begin(const ServerAccount& account,
+                                                           const std::wstring& target,
+                                                           const PassingNames& names);
 
     // The notes of the account's uploads that have ended, each held by this program until it is dropped.
-    static std::vector<UploadRecord> TakeOverEnded(const ServerAccount& account);
+    [[nodiscard]] static std::vector<UploadRecord> TakeOverEnded(const ServerAccount& account);
 
     const std::wstring& Target() const { return target_; }
     const PassingNames& Names() const { return names_; }

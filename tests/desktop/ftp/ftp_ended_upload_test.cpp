@@ -2,6 +2,7 @@
 // transfer to that server puts right what it left, and touches nothing else.
 
 #include "common/system/files.h"
+#include "common/system/own_files.h"
 #include "tests/desktop/ftp/ftp_fixture.h"
 
 namespace orvelta::test {
@@ -155,6 +156,22 @@ TEST_F(FtpEndedUpload, TheNextTransferLeavesTheFilesOfOthers) {
 
     profile_.user = L"stalls";
     EXPECT_EQ(DownloadAnotherFile(), Concat(L"FTP status: ", RemovedArriving(left), L' ', kDone));
+    ExpectNothingBeside(Content());
+}
+
+// Even within a character: the steps that it holds whole still count.
+TEST_F(FtpEndedUpload, ANoteCutOffInMidWriteStillTells) {
+    profile_.user = L"unreplacing+stalls-at-RNTO";
+    EndUploadAfter(7);
+    const Left left{LeftBeside(L".part"), LeftBeside(L".old")};
+    const std::wstring notes = GetUserFilesFolder() + L"FTP uploads\\";
+    const TextList entries = FolderEntries(notes);
+    ASSERT_THAT(entries, SizeIs(1));
+    std::string note = ReadFileBytes(notes + entries[0]).value_or("");
+    note.resize(note.size() - 3);
+    ASSERT_TRUE(WriteFileBytes(notes + entries[0], note));
+
+    EXPECT_EQ(DownloadAnotherFile(), Concat(L"FTP status: ", PutBack(left), L' ', kDone));
     ExpectNothingBeside(Content());
 }
 
