@@ -1,48 +1,14 @@
 #include "common/net/internet.h"
 
-#include <algorithm>
-
 #include "common/base/text.h"
 #include "common/net/transfer_buffer.h"
 #include "common/system/installation.h"
 
 namespace orvelta::net {
-namespace {
-
-struct ErrorText {
-    DWORD error;
-    const wchar_t* text;
-};
-
-constexpr wchar_t kConnectionLost[] = L"The connection to the server was lost.";
-constexpr wchar_t kBadCertificate[] = L"The server's certificate cannot be trusted.";
-
-constexpr ErrorText kErrorTexts[] = {
-    {ERROR_INTERNET_NAME_NOT_RESOLVED, L"The server could not be found."},
-    {ERROR_INTERNET_CANNOT_CONNECT, L"Could not connect to the server."},
-    {ERROR_INTERNET_TIMEOUT, L"The server did not answer in time."},
-    {ERROR_INTERNET_CONNECTION_ABORTED, kConnectionLost},
-    {ERROR_INTERNET_CONNECTION_RESET, kConnectionLost},
-    {ERROR_INTERNET_INVALID_CA, kBadCertificate},
-    {ERROR_INTERNET_SEC_CERT_CN_INVALID, kBadCertificate},
-    {ERROR_INTERNET_SEC_CERT_DATE_INVALID, kBadCertificate},
-    {ERROR_INTERNET_SEC_CERT_ERRORS, kBadCertificate},
-    {ERROR_INTERNET_SEC_CERT_REVOKED, kBadCertificate},
-    {ERROR_INTERNET_SEC_INVALID_CERT, kBadCertificate},
-};
-
-}  // namespace
 
 bool IsConnectedToInternet() {
     DWORD kind = 0;
     return InternetGetConnectedState(&kind, 0);
-}
-
-std::wstring DescribeInternetError(DWORD error) {
-    const auto* known = std::ranges::find(kErrorTexts, error, &ErrorText::error);
-    return known != std::end(kErrorTexts)
-               ? known->text
-               : Concat(L"The connection failed with error ", std::to_wstring(error), L'.');
 }
 
 TransferFailure TooLong(std::uint64_t longest) {

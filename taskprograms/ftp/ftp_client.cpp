@@ -5,6 +5,7 @@
 #include <random>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "common/base/text.h"
 #include "common/system/files.h"
@@ -49,6 +50,10 @@ struct FtpClient::Worker {
     Events events;
     std::optional<PassingNames> passing;
     std::shared_ptr<UploadStage> stage;
+    // A sentence on what was put right after an upload that had ended by force.
+    std::function<void(const std::wstring&)> putRight;
+
+    ServerAccount Server() const { return {account.host, account.port, account.user}; }
 
     void Upload(net::TransferLink& link) const {
         const Presence presence(stage.get());
@@ -56,33 +61,84 @@ struct FtpClient::Worker {
         if (!localFile) {
             throw net::TransferFailure{Concat(L"Could not open the file ", Quoted(localPath), L'.')};
         }
-        FtpConnection connection = LogIn(link, L"STOR ");
+        std::vector<UploadRecord> ended = UploadRecord::TakeOverEnded(Server());
+        if (passing) {
+            stage->Keep(UploadRecord::Begin(Server(), remotePath, *passing));
+        }
+        FtpConnection connection = LogIn(link, L"STOR ", std::move(ended));
         link.Succeed(passing ? StoreInPlace(connection, localFile.Get(), remotePath, *passing, type, *stage)
                              : connection.Store(localFile.Get(), remotePath, type));
     }
 
     void Download(net::TransferLink& link) const {
         link.CreateTarget(localPath);
-        FtpConnection connection = LogIn(link, L"RETR ");
+        FtpConnection connection = LogIn(link, L"RETR ", UploadRecord::TakeOverEnded(Server()));
         link.Succeed(connection.Retrieve(remotePath, type));
     }
 
     // On a connection of its own: the upload's may be broken, or busy with a call that does not end.
-    void TidyUp(UploadStage::Leftover leftover, net::TransferLink& link) const {
+    void TidyUp(Leftover leftover, net::TransferLink& link) const {
         for (int step = 0; step < kLeavingSteps && !stage->AwaitLeaving(kLeavingStep); ++step) {
             link.NoteActivity();
         }
         FtpConnection connection(link, account);
-        ftp::TidyUp(connection, remotePath, *passing, leftover);
+        const Tidied tidied = ftp::TidyUp(connection, remotePath, *passing, leftover);
+        stage->Tidied(tidied == Tidied::RemovedEarlier || tidied == Tidied::NewInPlace);
         link.Succeed(0);
     }
 
-    FtpConnection LogIn(net::TransferLink& link, const wchar_t* nextCommand) const {
+    // The notes of ended uploads are read before, so as not to keep the server waiting.
+    FtpConnection LogIn(net::TransferLink& link, const wchar_t* nextCommand,
+                        std::vector<UploadRecord> ended) const {
         link.Post(std::bind_front(events.ControlFeedback, Concat(L"Connecting to ", account.host, L"...")));
         FtpConnection connection(link, account);
+        PutRight(link, connection, ended);
         // The quotes keep a file's name from looking like the end of the transfer.
         link.Post(std::bind_front(events.CommandSend, nextCommand + Quoted(remotePath)));
         return connection;
+    }
+
+    // After uploads of this account whose program was ended by force, before this transfer can touch their
+    // files.
+    void PutRight(net::TransferLink& link, FtpConnection& connection,
+                  std::vector<UploadRecord>& ended) const {
+        for (UploadRecord& record : ended) {
+            std::wstring sentence;
+            try {
+                sentence =
+                    Describe(ftp::TidyUp(connection, record.Target(), record.Names(), record.Left()), record);
+                record.Drop();
+            } catch (const net::TransferFailure&) {
+                // The note stays for the next transfer.
+                if (record.Left() == Leftover::ArrivingAndEarlier || record.Left() == Leftover::BringingIn) {
+                    sentence = Concat(L"The earlier file of an upload to ", Quoted(record.Target()),
+                                      L" that was ended could not be put back, and the server keeps it as ",
+                                      Quoted(record.Names().earlier), L'.');
+                }
+            }
+            if (!sentence.empty()) {
+                link.Post(std::bind_front(putRight, sentence));
+            }
+        }
+    }
+
+    static std::wstring Describe(Tidied tidied, const UploadRecord& record) {
+        const std::wstring target = Quoted(record.Target());
+        switch (tidied) {
+            case Tidied::Nothing:
+            case Tidied::NewInPlace:
+                break;
+            case Tidied::RemovedArriving:
+                return Concat(L"Removed ", Quoted(record.Names().arriving), L", which an upload to ", target,
+                              L" left when it was ended.");
+            case Tidied::PutBack:
+                return Concat(L"Put the earlier file back as ", target,
+                              L", where an upload that was ended had moved it aside.");
+            case Tidied::RemovedEarlier:
+                return Concat(L"Removed ", Quoted(record.Names().earlier),
+                              L", the earlier file that an upload to ", target, L" left beside the new one.");
+        }
+        return {};
     }
 };
 
@@ -117,12 +173,13 @@ void FtpClient::Disconnect() {
     ui::RunMessageLoop([this] { return !transfer_.IsRunning(); });
 }
 
-FtpClient::Worker FtpClient::NewWorker(const std::wstring& localPath, const std::wstring& remotePath) const {
+FtpClient::Worker FtpClient::NewWorker(const std::wstring& localPath, const std::wstring& remotePath) {
     return {.account = {address_, port_, UserName, Password},
             .type = TransferMode == FtpMode::Text ? DataType::Text : DataType::Binary,
             .localPath = localPath,
             .remotePath = remotePath,
-            .events = events_};
+            .events = events_,
+            .putRight = std::bind_front(&FtpClient::OnPutRight, this)};
 }
 
 void FtpClient::Start(Worker worker, Direction direction, const wchar_t* success) {
@@ -139,13 +196,26 @@ void FtpClient::Start(Worker worker, Direction direction, const wchar_t* success
 
 void FtpClient::OnEnd(const net::TransferOutcome& outcome, const wchar_t* success) {
     // However the upload ended, what it has left on the server is the owner's to tidy up.
-    const UploadStage::Leftover leftover =
-        outcome.failure && stage_ ? stage_->Abandon() : UploadStage::Leftover::None;
-    if (leftover != UploadStage::Leftover::None) {
-        TidyUp(leftover,
-               [this, outcome, success](const std::wstring& remark) { Report(outcome, success, remark); });
+    const Leftover leftover = outcome.failure && stage_ ? stage_->Abandon() : Leftover::None;
+    if (leftover == Leftover::Earlier) {
+        // Only the earlier file was still to go, and the note of it stays for the next transfer.
+        Report({.bytes = stage_->Bytes()}, success,
+               Concat(L"The server keeps the earlier file as ", Quoted(passing_->earlier),
+                      L", since it did not answer in time when it was to be deleted."));
+    } else if (leftover != Leftover::None) {
+        TidyUp(leftover, [this, outcome, success](const std::wstring& remark) {
+            Report(stage_->NewInPlace() ? net::TransferOutcome{.bytes = stage_->Bytes()} : outcome, success,
+                   remark);
+        });
     } else {
         Report(outcome, success, {});
+    }
+}
+
+void FtpClient::OnPutRight(const std::wstring& sentence) {
+    putRight_ += putRight_.empty() ? sentence : L' ' + sentence;
+    if (!disconnected_) {
+        events_.ControlFeedback(sentence);
     }
 }
 
@@ -155,9 +225,11 @@ void FtpClient::Report(const net::TransferOutcome& outcome, const wchar_t* succe
         return;
     }
     // A failure comes first, and a success with its "DONE." last.
-    std::wstring remarks = stage_ ? stage_->Remarks() : std::wstring();
-    if (!remark.empty()) {
-        remarks += remarks.empty() ? remark : L' ' + remark;
+    std::wstring remarks = putRight_;
+    for (const std::wstring& more : {stage_ ? stage_->Remarks() : std::wstring(), remark}) {
+        if (!more.empty()) {
+            remarks += remarks.empty() ? more : L' ' + more;
+        }
     }
     if (outcome.failure) {
         events_.ControlFeedback(remarks.empty() ? *outcome.failure : Concat(*outcome.failure, L' ', remarks));
@@ -169,8 +241,9 @@ void FtpClient::Report(const net::TransferOutcome& outcome, const wchar_t* succe
     }
 }
 
-void FtpClient::TidyUp(UploadStage::Leftover leftover, std::function<void(const std::wstring&)> then) {
-    if (leftover == UploadStage::Leftover::None) {
+void FtpClient::TidyUp(Leftover leftover, std::function<void(const std::wstring&)> then) {
+    // An earlier file that stays beside the new one is for the next transfer.
+    if (leftover == Leftover::None || leftover == Leftover::Earlier) {
         return;
     }
     Worker worker = NewWorker({}, remotePath_);
@@ -183,7 +256,8 @@ void FtpClient::TidyUp(UploadStage::Leftover leftover, std::function<void(const 
         .onEnd =
             [this, leftover, then = std::move(then)](const net::TransferOutcome& outcome) {
                 tidying_ = false;
-                const bool aside = outcome.failure && leftover == UploadStage::Leftover::ArrivingAndEarlier;
+                const bool aside = outcome.failure && (leftover == Leftover::ArrivingAndEarlier ||
+                                                       leftover == Leftover::BringingIn);
                 then(aside ? KeptAside(*passing_) : std::wstring());
             },
     });

@@ -54,14 +54,15 @@ private:
     struct Worker;
     using Direction = void (Worker::*)(net::TransferLink&) const;
 
-    Worker NewWorker(const std::wstring& localPath, const std::wstring& remotePath) const;
+    Worker NewWorker(const std::wstring& localPath, const std::wstring& remotePath);
     void Start(Worker worker, Direction direction, const wchar_t* success);
     void OnEnd(const net::TransferOutcome& outcome, const wchar_t* success);
     // `remark` is a sentence of its own, or empty.
     void Report(const net::TransferOutcome& outcome, const wchar_t* success,
                 const std::wstring& remark) const;
     // `then` gets a sentence for the user when the earlier file stays aside.
-    void TidyUp(UploadStage::Leftover leftover, std::function<void(const std::wstring&)> then);
+    void TidyUp(Leftover leftover, std::function<void(const std::wstring&)> then);
+    void OnPutRight(const std::wstring& sentence);
 
     Events events_;
     std::wstring address_;
@@ -70,6 +71,8 @@ private:
     std::shared_ptr<UploadStage> stage_;
     std::wstring remotePath_;
     std::optional<PassingNames> passing_;
+    // Sentences on what this transfer has put right after others.
+    std::wstring putRight_;
     bool tidying_ = false;
     bool disconnected_ = false;
     net::BackgroundTransfer transfer_;

@@ -135,10 +135,12 @@ FtpReply FtpConnection::Ask(const std::wstring& command) {
         return LastReply();
     }
     // WinINet tells a refusal by error codes of its own, and a failure without a reply leaves the replies of
-    // an earlier call.
+    // an earlier call, which may well have succeeded.
     const DWORD error = GetLastError();
-    return error == ERROR_INTERNET_EXTENDED_ERROR || error == ERROR_INTERNET_LOGIN_FAILURE ? LastReply()
-                                                                                           : FtpReply{};
+    const FtpReply reply = error == ERROR_INTERNET_EXTENDED_ERROR || error == ERROR_INTERNET_LOGIN_FAILURE
+                               ? LastReply()
+                               : FtpReply{};
+    return reply.IsRefusal() ? reply : FtpReply{};
 }
 
 void FtpConnection::RequireSendable(const std::wstring& remotePath) {
@@ -201,7 +203,9 @@ net::InternetHandle FtpConnection::OpenRemoteFile(const std::wstring& remotePath
         if (reply.IsRefusal()) {
             throw OpeningRefused{{DescribeRefusal(reply.code)}};
         }
-        Fail(net::DescribeInternetError(error));
+        // Where the server has closed the connection at the command, WinINet may blame the state of its own
+        // session.
+        Fail(net::DescribeInternetError(Ask(L"NOOP").code != 0 ? error : ERROR_INTERNET_CONNECTION_ABORTED));
     }
     return net::InternetHandle(remoteFile);
 }

@@ -12,6 +12,7 @@ constexpr int kReadyForTarget = 350;
 constexpr int kSizeReply = 213;
 constexpr int kUnknownCommand = 500;
 constexpr int kNotImplemented = 502;
+constexpr int kNoSuchFile = 550;
 
 enum class Renaming { Done, SourceRefused, TargetRefused, Failed };
 
@@ -57,14 +58,64 @@ bool IsUnknownCommand(const FtpReply& reply) {
     return reply.code == kUnknownCommand || reply.code == kNotImplemented;
 }
 
-// Deletes a file that the upload has no more use for. What the server keeps is said.
-void Delete(FtpConnection& connection, const std::wstring& path, const wchar_t* what, UploadStage& stage) {
+// Deletes a file that the upload has no more use for. What the server keeps is said. False when a later
+// transfer may still remove it.
+bool Delete(FtpConnection& connection, const std::wstring& path, const wchar_t* what, UploadStage& stage) {
     const FtpReply reply = connection.Ask(L"DELE " + path);
-    if (!Succeeded(reply)) {
-        stage.Remark(Concat(L"The server keeps ", what, L" as ", Quoted(path),
-                            reply.code != 0 ? L", since it refused to delete it."
-                                            : L", since the connection broke before it was deleted."));
+    if (Succeeded(reply)) {
+        return true;
     }
+    stage.Remark(Concat(L"The server keeps ", what, L" as ", Quoted(path),
+                        reply.code != 0 ? L", since it refused to delete it."
+                                        : L", since the connection broke before it was deleted."));
+    return reply.code >= 500;
+}
+
+// Some servers do not know the size command at all; a file's time then tells instead.
+std::optional<bool> Exists(FtpConnection& connection, const std::wstring& path) {
+    std::ignore = connection.Ask(L"TYPE I");
+    FtpReply reply = connection.Ask(L"SIZE " + path);
+    if (IsUnknownCommand(reply)) {
+        reply = connection.Ask(L"MDTM " + path);
+    }
+    if (reply.code == kSizeReply) {
+        return true;
+    }
+    return reply.code == kNoSuchFile ? std::optional(false) : std::nullopt;
+}
+
+// True when the server has removed it; false when it has no such file, or will not remove it. Throws when it
+// may still do so later.
+bool Remove(FtpConnection& connection, const std::wstring& path) {
+    const FtpReply reply = connection.Ask(L"DELE " + path);
+    if (reply.code < 500 && !Succeeded(reply)) {
+        throw net::TransferFailure{};
+    }
+    return Succeeded(reply);
+}
+
+// A source that is not there is an earlier file that never left, or has come back.
+Tidied PutBack(FtpConnection& connection, const std::wstring& remotePath, const PassingNames& names) {
+    const Renaming back = Rename(connection, names.earlier, remotePath).renaming;
+    if (back != Renaming::Done && back != Renaming::SourceRefused) {
+        throw net::TransferFailure{};
+    }
+    const bool removed = Remove(connection, names.arriving);
+    if (back == Renaming::Done) {
+        return Tidied::PutBack;
+    }
+    return removed ? Tidied::RemovedArriving : Tidied::Nothing;
+}
+
+// Whether the arriving file has taken the target's name. Throws when the server does not tell, since the
+// earlier file must never go back over the new one.
+bool HasTakenItsName(FtpConnection& connection, const std::wstring& remotePath, const PassingNames& names) {
+    const std::optional<bool> arriving = Exists(connection, names.arriving);
+    const std::optional<bool> target = arriving == false ? Exists(connection, remotePath) : false;
+    if (!arriving || !target) {
+        throw net::TransferFailure{};
+    }
+    return *target;
 }
 
 class Placement {
@@ -135,13 +186,18 @@ private:
             }
             Fail(aside.reply);
         }
+        if (!stage_.BeginBringingIn(bytes)) {
+            throw net::TransferFailure{};
+        }
         const RenameResult in = Rename(connection_, names_.arriving, remotePath_);
         if (in.renaming == Renaming::Done) {
-            Delete(connection_, names_.earlier, L"the earlier file", stage_);
-            std::ignore = stage_.Settle();
+            stage_.BroughtIn();
+            const bool gone = Delete(connection_, names_.earlier, L"the earlier file", stage_);
+            std::ignore = stage_.Settle(!gone);
             return bytes;
         }
         if (in.renaming != Renaming::Failed) {
+            stage_.NotBroughtIn();
             const RenameResult back = Rename(connection_, names_.earlier, remotePath_);
             if (back.renaming == Renaming::Done) {
                 stage_.SteppedBack();
@@ -149,7 +205,8 @@ private:
                 Fail(in.reply);
             }
             if (back.renaming != Renaming::Failed) {
-                std::ignore = stage_.Settle();
+                // A later transfer may yet put it back.
+                std::ignore = stage_.Settle(true);
                 throw net::TransferFailure{
                     Concat(L"The server could not put the new file in place, and keeps the earlier one as ",
                            Quoted(names_.earlier), L'.')};
@@ -171,8 +228,8 @@ private:
 
     // As an upload without the arriving name does, for a server that will not rename it.
     std::uint64_t StoreStraight() {
-        Delete(connection_, names_.arriving, L"a copy of the new file", stage_);
-        if (!stage_.Settle()) {
+        const bool gone = Delete(connection_, names_.arriving, L"a copy of the new file", stage_);
+        if (!stage_.Settle(!gone)) {
             throw net::TransferFailure{};
         }
         if (!SetFilePointerEx(localFile_, {}, nullptr, FILE_BEGIN)) {
@@ -209,18 +266,24 @@ std::uint64_t StoreInPlace(FtpConnection& connection, HANDLE localFile, const st
     return Placement(connection, localFile, remotePath, names, type, stage).Run();
 }
 
-void TidyUp(FtpConnection& connection, const std::wstring& remotePath, const PassingNames& names,
-            UploadStage::Leftover leftover) {
-    if (leftover == UploadStage::Leftover::ArrivingAndEarlier) {
-        // A source that is not there is an earlier file that never left, or has come back.
-        const Renaming back = Rename(connection, names.earlier, remotePath).renaming;
-        if (back != Renaming::Done && back != Renaming::SourceRefused) {
-            throw net::TransferFailure{};
-        }
+Tidied TidyUp(FtpConnection& connection, const std::wstring& remotePath, const PassingNames& names,
+              Leftover leftover) {
+    switch (leftover) {
+        case Leftover::None:
+            break;
+        case Leftover::Arriving:
+            return Remove(connection, names.arriving) ? Tidied::RemovedArriving : Tidied::Nothing;
+        case Leftover::ArrivingAndEarlier:
+            return PutBack(connection, remotePath, names);
+        case Leftover::BringingIn:
+            if (!HasTakenItsName(connection, remotePath, names)) {
+                return PutBack(connection, remotePath, names);
+            }
+            [[fallthrough]];
+        case Leftover::Earlier:
+            return Remove(connection, names.earlier) ? Tidied::RemovedEarlier : Tidied::NewInPlace;
     }
-    if (leftover != UploadStage::Leftover::None) {
-        std::ignore = connection.Ask(L"DELE " + names.arriving);
-    }
+    return Tidied::Nothing;
 }
 
 std::wstring KeptAside(const PassingNames& names) {

@@ -43,6 +43,11 @@ FAULTY_USERS = {
     "stalls-at-RNFR": "never answers the command that names the arriving file to be renamed",
     "stalls-at-RNTO": "never answers when the arriving file is to take its new name",
     "dies-at-RNTO": "closes the connection when the arriving file is to take its new name",
+    "dies-at-STOR": "closes the connection when the arriving file is to be stored",
+    "stalls-at-DELE": "never answers, on the connection that stored the new file, when the earlier one is to go",
+    "dies-at-DELE": "closes that connection when the earlier file is to go",
+    "hushes-at-RNTO": "gives the arriving file its new name, and answers nothing from then on",
+    "late": "meets its faults at the arriving file only while the earlier file stands aside",
     "western": "does not list UTF8 among its features, and reads names in the Western code page",
     "refuses-OPTS": "lists UTF8 among its features and reads names so, but refuses OPTS UTF8 ON",
     "hides-FEAT": "answers FEAT only after the log-in",
@@ -109,6 +114,8 @@ class ControlChannel(FTPHandler):
     # A server's features do not depend on who asks, so a connection that has not logged in meets the server
     # of the latest log-in.
     latest_faults = set()
+    has_stored = False
+    hushed = False
 
     @property
     def faults(self):
@@ -119,6 +126,7 @@ class ControlChannel(FTPHandler):
             print(line, file=log)
         if cmd == "STOR":
             self.renamed.discard(self.username)
+            self.has_stored = True
         if "sizeless" in self.faults and cmd == "SIZE":
             self.respond("502 Not implemented.")
         elif (cmd, arg.upper()) == ("OPTS", "UTF8 ON") and not self.faults & {"western", "refuses-OPTS"}:
@@ -130,6 +138,9 @@ class ControlChannel(FTPHandler):
             pass
         elif f"dies-at-{cmd}" in self.faults and self.names_arriving_file(cmd, arg):
             self.close()
+        elif f"hushes-at-{cmd}" in self.faults and self.names_arriving_file(cmd, arg):
+            self.hushed = True
+            super().pre_process_command(line, cmd, arg)
         elif cmd == "RNTO" and self.has_renamed_once():
             self._rnfr = None
             self.respond("550 Not again.")
@@ -137,7 +148,13 @@ class ControlChannel(FTPHandler):
             super().pre_process_command(line, cmd, arg)
 
     def names_arriving_file(self, cmd, arg):
-        return (arg if cmd == "RNFR" else self._rnfr or "").endswith(".part")
+        """Or, at DELE, the earlier file on the connection that stored the new one."""
+        if cmd == "DELE":
+            return self.has_stored and arg.endswith(".old")
+        named = arg if cmd in ("RNFR", "STOR") else self._rnfr or ""
+        if "late" in self.faults and not self.fs.lexists(self.fs.ftp2fs(named.removesuffix(".part") + ".old")):
+            return False
+        return named.endswith(".part")
 
     def decode(self, data):
         if self.username == "western":
@@ -179,6 +196,8 @@ class ControlChannel(FTPHandler):
         return self.respond("451 Failure writing to local file.")
 
     def respond(self, resp, logfun=logging.debug):
+        if self.hushed:
+            return None
         if resp.startswith("226"):
             if "hangs-up" in self.faults:
                 return self.close()

@@ -75,6 +75,8 @@ TEST_F(FtpFailure, UploadsThatTheServerDoesNotFinish) {
     ExpectRemoteUntouched();
     EXPECT_EQ(RunAs(L"retracts"), kRetracted);
     ExpectRemoteUntouched();
+    EXPECT_EQ(RunAs(L"dies-at-STOR"), kLost);
+    ExpectRemoteUntouched();
     // A server without room for the arriving file has none for the new one in the earlier one's place.
     EXPECT_EQ(RunAs(L"full"), L"FTP status: The server refused the transfer (553: name not allowed).");
     ExpectRemoteUntouched();

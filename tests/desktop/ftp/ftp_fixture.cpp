@@ -7,6 +7,7 @@
 #include "common/base/paths.h"
 #include "common/store/stored_macro.h"
 #include "common/system/files.h"
+#include "common/system/own_files.h"
 
 namespace orvelta::test {
 
@@ -29,6 +30,8 @@ void FtpTest::SetUp() {
     ASSERT_TRUE(CreateFolders(RemoteFile(L"in box")));
     ASSERT_TRUE(WriteFileBytes(RemoteFile(item_.target), Content()));
     ASSERT_TRUE(RemoveFile(ServerPath(L"FTP_LOG")));
+    // What the uploads of earlier tests have left to tidy up.
+    RemoveTree(GetUserFilesFolder() + L"FTP uploads");
 }
 
 std::string FtpTest::Content() {

@@ -10,9 +10,11 @@ namespace orvelta::test {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
 using FtpTransfer = FtpTest;
@@ -74,10 +76,15 @@ TEST_F(FtpTransfer, UploadsOverAnEarlierFileOnlyOnceTheNewOneHasArrived) {
          {L"STOR " + part, L"RNFR " + part, L"RNTO " + target, L"RNFR " + target, L"RNTO " + old,
           L"RNFR " + part, L"RNTO " + target, L"DELE " + old}},
         {L"unrenaming", {L"STOR " + part, L"RNFR " + part, L"DELE " + part, L"STOR " + target}},
+        // It has put the new file in place, but its answer never comes.
+        {L"unreplacing+hushes-at-RNTO",
+         {L"STOR " + part, L"RNFR " + part, L"RNTO " + target, L"RNFR " + target, L"RNTO " + old,
+          L"RNFR " + part, L"RNTO " + target, L"DELE " + old}},
     };
     const std::string content = "new " + Content();
     item_.command = keyword::kFtpUpload;
     item_.file = WriteScratchFile(L"local.txt", content);
+    profile_.time = L"1";
     for (const auto& [user, commands] : cases) {
         ASSERT_TRUE(WriteFileBytes(RemoteFile(item_.target), Content()));
         ASSERT_TRUE(RemoveFile(ServerPath(L"FTP_LOG")));
@@ -91,20 +98,30 @@ TEST_F(FtpTransfer, UploadsOverAnEarlierFileOnlyOnceTheNewOneHasArrived) {
     }
 }
 
-// A server that refuses to delete keeps a whole file beside the new one, and the status says which and why.
-TEST_F(FtpTransfer, SaysWhichFileAServerThatRefusesToDeleteKeeps) {
+// A server that keeps a whole file beside the new one: the upload has succeeded, and its status says which
+// file stays and why. The next transfer to the server removes an earlier file that the server did not refuse
+// to.
+TEST_F(FtpTransfer, SaysWhichFileTheServerKeepsBesideTheNewOne) {
     const std::string content = "new " + Content();
     const struct {
         const wchar_t* user;
         const wchar_t* kept;
         std::string keptContent;
+        const wchar_t* why;
+        bool removedNextTime;
     } cases[] = {
-        {L"unreplacing+undeleting", L"the earlier file", Content()},
-        {L"unrenaming+undeleting", L"a copy of the new file", content},
+        {L"unreplacing+undeleting", L"the earlier file", Content(), L"it refused to delete it", false},
+        {L"unrenaming+undeleting", L"a copy of the new file", content, L"it refused to delete it", false},
+        {L"unreplacing+stalls-at-DELE", L"the earlier file", Content(),
+         L"it did not answer in time when it was to be deleted", true},
+        {L"unreplacing+dies-at-DELE", L"the earlier file", Content(),
+         L"the connection broke before it was deleted", true},
     };
     item_.file = WriteScratchFile(L"local.txt", content);
-    for (const auto& [user, kept, keptContent] : cases) {
+    profile_.time = L"1";
+    for (const auto& [user, kept, keptContent, why, removedNextTime] : cases) {
         SCOPED_TRACE(user);
+        ASSERT_TRUE(RemoveFile(ServerPath(L"FTP_LOG")));
         const auto [message, exitCode] = UploadOverTheRemoteFile(user, Concat(L"ovxfer-kept-", user));
         EXPECT_EQ(exitCode, 0u);
 
@@ -113,9 +130,31 @@ TEST_F(FtpTransfer, SaysWhichFileAServerThatRefusesToDeleteKeeps) {
         ASSERT_EQ(entries.size(), 2u);
         const std::wstring copy = L"in box/" + entries[1];
         EXPECT_EQ(message, Concat(L"FTP status: The server keeps ", kept, L" as ", Quoted(L'/' + copy),
-                                  L", since it refused to delete it. 1000004 bytes sent. DONE."));
+                                  L", since ", why, L". 1000004 bytes sent. DONE."));
         EXPECT_TRUE(ReadFileBytes(RemoteFile(copy)) == keptContent);
-        ASSERT_TRUE(RemoveFile(RemoteFile(copy)));
+        // Nothing moves the earlier file back over the new one.
+        const TextList commands = FileCommands();
+        EXPECT_THAT(
+            TextList(std::ranges::find_if(commands, [](const auto& c) { return c.starts_with(L"DELE"); }),
+                     commands.end()),
+            Each(Not(StartsWith(L"RN"))));
+
+        item_.command = keyword::kFtpDownload;
+        const Program next = Start();
+        const std::wstring nextStatus = AnswerMessage();
+        EXPECT_EQ(next.WaitForExit(), 0u);
+        item_.command = keyword::kFtpUpload;
+        item_.file = ScratchPath(L"local.txt");
+        if (removedNextTime) {
+            EXPECT_EQ(nextStatus,
+                      Concat(L"FTP status: Removed ", Quoted(L'/' + copy),
+                             L", the earlier file that an upload to \"/in box/remote.txt\" left beside "
+                             L"the new one. 1000004 bytes received. DONE."));
+            EXPECT_THAT(FolderEntries(RemoteFile(L"in box")), ElementsAre(L"remote.txt"));
+        } else {
+            EXPECT_EQ(nextStatus, L"FTP status: 1000004 bytes received. DONE.");
+            ASSERT_TRUE(RemoveFile(RemoteFile(copy)));
+        }
     }
 }
 
