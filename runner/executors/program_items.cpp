@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "common/base/launch_limits.h"
 #include "common/base/paths.h"
 #include "common/base/program_call.h"
 #include "common/base/text.h"
@@ -13,9 +14,12 @@
 #include "common/system/system_paths.h"
 #include "common/ui/message_box.h"
 #include "runner/executors/keyword_table.h"
+#include "runner/executors/path_refusal.h"
 
 namespace orvelta::runner {
 namespace {
+
+constexpr wchar_t kNotStarted[] = L"could not be started";
 
 constexpr KeywordRow<int> kWindowStates[] = {
     {keyword::kNormal, SW_SHOWNORMAL},
@@ -46,7 +50,7 @@ void ShellAndWait(const std::wstring& file, const std::wstring& parameters, int 
         ui::ShowCenteredBox(Concat(L"Holding Quennet process... Press Ok after exit ", name, L'!'),
                             MB_OKCANCEL);
     } else {
-        ui::ShowCenteredBox(DescribeFileError(error, file, L"could not be started"), MB_OK);
+        ui::ShowCenteredBox(DescribeFileError(error, file, kNotStarted), MB_OK);
     }
 }
 
@@ -111,7 +115,12 @@ void RunProgram(const std::wstring& program, const std::wstring& parameters, int
     if (commandLine.find(L':') == commandLine.npos) {
         return;
     }
-    if (const KernelHandle process = StartProcess(commandLine, GetParentFolder(program), show)) {
+    const std::wstring folder = GetParentFolder(program);
+    if (!FitsProcessCreation(commandLine, folder)) {
+        TellPathTooLong(program, kNotStarted);
+        return;
+    }
+    if (const KernelHandle process = StartProcess(commandLine, folder, show)) {
         host.WaitForProgram(process.Get());
     }
 }
