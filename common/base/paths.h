@@ -38,6 +38,14 @@ std::wstring RemoveBackslash(std::wstring_view text);
 // no separators, wildcards, stream or device names.
 bool IsPlainFileName(std::wstring_view name);
 
+// The paths that Windows is handed for a path that is joined first: a new folder's name inside its parent
+// folder, and a new name that stays in the folder of the old one unless it names a folder of its own.
+std::wstring NewFolderPath(std::wstring_view parent, std::wstring_view name);
+std::wstring RenamedPath(std::wstring_view source, std::wstring_view newName);
+
+// The next name of a numbered series: shot.jpg gives shot(1).jpg, and shot(3).jpg gives shot(4).jpg.
+std::wstring NextNumberedName(std::wstring_view path);
+
 // For display: a path of more than `maximum` + 1 parts becomes first\...\last, or ...\last.
 std::wstring ShortenPath(std::wstring_view path, size_t maximum, bool keepFirst);
 std::wstring ShortenUrl(std::wstring_view address, size_t maximum, bool keepFirst);
