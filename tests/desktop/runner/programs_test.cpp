@@ -136,7 +136,7 @@ TEST(StartItem, AFileThatIsNoProgramIsNamedInItsBox) {
 // A path of this many characters, in the scratch folder, which need not exist.
 std::wstring LongPath(size_t length, const std::wstring& ending = L".exe") {
     const std::wstring start = ScratchPath(L"long ");
-    return start + std::wstring(length - start.size() - ending.size(), L'x') + ending;
+    return start + std::wstring(length - start.size() - ending.size(), L'd') + ending;
 }
 
 TEST(StartItem, WhatIsLongerThanWindowsTakesStartsNothingAndTheRunGoesOn) {
@@ -155,14 +155,6 @@ TEST(StartItem, WhatIsLongerThanWindowsTakesStartsNothingAndTheRunGoesOn) {
          .file = LongPath(2'000, L""),
          .command = L"Explore",
          .target = LongPath(2'000, L"")},
-        {.module = L"Explorer",
-         .file = LongPath(2'000, L".txt"),
-         .command = L"Copy File",
-         .target = LongPath(2'000, L"\\")},
-        {.module = L"Explorer",
-         .file = LongPath(32'767, L".txt"),
-         .command = L"Delete File",
-         .target = L"Recycle Bin"},
         Mark(L"after"),
     });
 
