@@ -106,26 +106,27 @@ HandedPaths PathsOf(const MacroItem& item) {
 }
 
 std::optional<TooLongPath> CheckPath(const HandedPath& path) {
-    if (path.opened && IsAddress(Unquoted(path.text))) {
-        return FitsFileToOpen(path.text) ? std::nullopt
-                                         : std::optional(TooLongPath{Kind::Address, kLongestShellRequest});
+    const std::wstring text = Unquoted(path.text);
+    if (path.opened && IsAddress(text)) {
+        return FitsFileToOpen(text) ? std::nullopt
+                                    : std::optional(TooLongPath{Kind::Address, kLongestShellRequest, text});
     }
     if (path.kind == Kind::NewFolder) {
-        return FitsNewFolder(path.text) ? std::nullopt
-                                        : std::optional(TooLongPath{Kind::NewFolder, kLongestNewFolder});
+        return FitsNewFolder(text) ? std::nullopt
+                                   : std::optional(TooLongPath{Kind::NewFolder, kLongestNewFolder, text});
     }
-    return FitsPath(path.text) ? std::nullopt : std::optional(TooLongPath{path.kind, kLongestPath});
+    return FitsPath(text) ? std::nullopt : std::optional(TooLongPath{path.kind, kLongestPath, text});
 }
 
 // Each path fits by itself; what may still be too long is the whole request.
 std::optional<TooLongPath> CheckLaunch(const Launch& launch) {
     if (const auto* shell = std::get_if<ShellLaunch>(&launch);
         shell && !FitsShell(shell->file, shell->parameters, shell->folder)) {
-        return TooLongPath{Kind::FileAndParameters, kLongestShellRequest};
+        return TooLongPath{Kind::FileAndParameters, kLongestShellRequest, Unquoted(shell->file)};
     }
     if (const auto* process = std::get_if<ProcessLaunch>(&launch);
         process && !FitsProcessCreation(process->commandLine, process->folder)) {
-        return TooLongPath{Kind::CommandLine, kLongestCommandLine};
+        return TooLongPath{Kind::CommandLine, kLongestCommandLine, process->program};
     }
     return std::nullopt;
 }

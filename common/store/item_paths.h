@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "common/store/macro_item.h"
 
@@ -22,6 +23,8 @@ struct TooLongPath {
     };
     Kind kind;
     size_t limit;
+    // As joined, or the file or program of a request.
+    std::wstring path;
 };
 
 // Checks every text of the item that goes to Windows as a path, as Windows will read it: joined first to what
