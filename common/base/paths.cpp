@@ -94,6 +94,14 @@ std::wstring RenamedPath(std::wstring_view source, std::wstring_view newName) {
     return IsPlainFileName(newName) ? Concat(GetParentFolder(source), newName) : std::wstring(newName);
 }
 
+std::optional<std::wstring> PathInFolder(std::wstring_view source, std::wstring_view folder) {
+    const std::wstring name = GetFileName(RemoveBackslash(source));
+    if (name.empty() || name.find_first_of(L"*?") != npos) {
+        return std::nullopt;
+    }
+    return AddBackslash(folder) + name;
+}
+
 std::wstring NextNumberedName(std::wstring_view path) {
     // A longer run of digits might not fit a number; it is then part of the name.
     constexpr size_t kMostDigits = 18;

@@ -23,8 +23,14 @@ struct HandedPath {
 
 using HandedPaths = std::vector<HandedPath>;
 
+// A target that ends with a backslash is the folder that the source goes into.
 HandedPaths SourceAndTarget(const MacroItem& item) {
-    return {{item.file}, {item.target}};
+    HandedPaths paths{{item.file}, {item.target}};
+    if (const auto inFolder = PathInFolder(item.file, item.target);
+        inFolder && item.target.ends_with(L'\\')) {
+        paths.push_back({*inFolder, Kind::InFolder});
+    }
+    return paths;
 }
 
 HandedPaths Source(const MacroItem& item) {

@@ -14,6 +14,8 @@ struct TooLongPath {
         Path,
         Address,
         NewFolder,
+        // What a file or folder becomes in the folder that it is copied or moved to.
+        InFolder,
         // The numbered name that a file gets when it must not replace another.
         UniqueName,
         // A file that the shell opens, with its parameters.

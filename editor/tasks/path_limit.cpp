@@ -18,6 +18,8 @@ constexpr struct {
     {Kind::Address, L"This web address is too long", L"a shorter one"},
     {Kind::NewFolder, L"The new folder's path, its location and name together, is too long",
      L"a shorter one"},
+    {Kind::InFolder, L"The path in the target folder, the folder and the name together, is too long",
+     L"a shorter one"},
     {Kind::UniqueName,
      L"This path leaves no room for a unique name such as shot(1).jpg, which a capture takes when the file "
      L"exists",

@@ -75,7 +75,9 @@ constexpr OperationFailure kFailures[] = {
 
 // The shell's file operations take no longer paths, and some write them past their buffers.
 bool FitsFileOperation(UINT operation, const std::wstring& source, const std::wstring& target) {
-    for (const std::wstring& path : {source, target}) {
+    const std::wstring inFolder =
+        operation != FO_RENAME && target.ends_with(L'\\') ? PathInFolder(source, target).value_or(L"") : L"";
+    for (const std::wstring& path : {source, target, inFolder}) {
         if (!FitsPath(path)) {
             TellPathTooLong(path,
                             std::ranges::find(kFailures, operation, &OperationFailure::operation)->failure);

@@ -113,6 +113,8 @@ TEST(ExplorerItem, APathThatWindowsWouldNotTakeIsToldAndNotHandedOver) {
          NamedInBox(LongPath(259) + L"\\n", L"could not be created")},
         {Explorer(L"Rename File", longFile, std::wstring(240, L'r') + L".txt"),
          NamedInBox(renamed, L"could not be renamed")},
+        {Explorer(L"Move File", longFile, LongPath(255, L"\\")),
+         NamedInBox(LongPath(255, L"\\") + L"a.txt", L"could not be moved")},
         {Explorer(L"Copy File", longFile, LongPath(2'000, L"\\")),
          NamedInBox(LongPath(2'000, L"\\"), L"could not be copied")},
         {Explorer(L"Delete File", LongPath(32'767, L".txt"), L"Recycle Bin"),

@@ -197,6 +197,9 @@ TEST(TaskFields, APathIsCheckedAsWindowsReadsItAndAProgramAsItIsStarted) {
     const std::wstring newFolder =
         L"The new folder's path, its location and name together, is too long: Windows allows at most 247 "
         L"characters. Please, choose a shorter one!";
+    const std::wstring inFolder =
+        L"The path in the target folder, the folder and the name together, is too long: Windows allows at most "
+        L"259 characters. Please, choose a shorter one!";
     const std::wstring uniqueName =
         L"This path leaves no room for a unique name such as shot(1).jpg, which a capture takes when the file "
         L"exists: Windows allows at most 259 characters. Please, choose a shorter one!";
@@ -220,6 +223,11 @@ TEST(TaskFields, APathIsCheckedAsWindowsReadsItAndAProgramAsItIsStarted) {
         {L"Explorer|" + PathOf(250, L"\\a.txt") + L"|Rename File|" + std::wstring(4, L'b') + L".txt|-|0|-|-",
          std::nullopt},
         {L"Explorer|" + PathOf(250, L"\\a.txt") + L"|Rename File|C:\\b.txt|-|0|-|-", std::nullopt},
+        {L"Explorer|C:\\a.txt|Copy File|" + PathOf(255, L"\\") + L"|-|0|-|No", inFolder},
+        {L"Explorer|C:\\a.txt|Move File|" + PathOf(254, L"\\") + L"|-|0|-|No", std::nullopt},
+        {L"Explorer|C:\\*.txt|Copy File|" + PathOf(259, L"\\") + L"|-|0|-|No", std::nullopt},
+        {L"Explorer|C:\\data|Move Folder|" + PathOf(256, L"\\") + L"|-|0|-|No", inFolder},
+        {L"Explorer|C:\\a.txt|Copy File|" + PathOf(259) + L"|-|0|-|No", std::nullopt},
         {L"Command|Screen capture|Screen|" + PathOf(257, L".jpg") + L"|85|0|-|Make Unique", uniqueName},
         {L"Command|Screen capture|Screen|" + PathOf(253, L"(7).jpg") + L"|85|0|-|Make Unique", std::nullopt},
         {L"Command|Screen capture|Screen|" + PathOf(256, L".jpg") + L"|85|0|-|Make Unique", std::nullopt},
