@@ -9,7 +9,7 @@ namespace orvelta {
 
 // A document, a folder or a program that the shell opens, as a double click would.
 struct ShellLaunch {
-    std::wstring file;  // In quotes, since a folder copied as a path comes in quotes.
+    std::wstring file;  // In quotes, so that the shell reads a path with blanks whole.
     std::wstring parameters;
     std::wstring folder;
 };

@@ -33,6 +33,10 @@ HandedPaths SourceAndTarget(const MacroItem& item) {
     return paths;
 }
 
+HandedPaths SourceAndNewName(const MacroItem& item) {
+    return {{item.file}, {RenamedPath(item.file, item.target)}};
+}
+
 HandedPaths Source(const MacroItem& item) {
     return {{item.file}};
 }
@@ -47,14 +51,8 @@ constexpr struct {
     {keyword::kMoveFolder, SourceAndTarget},
     {keyword::kDeleteFile, Source},
     {keyword::kDeleteFolder, Source},
-    {keyword::kRenameFile,
-     [](const MacroItem& item) -> HandedPaths {
-         return {{item.file}, {RenamedPath(item.file, item.target)}};
-     }},
-    {keyword::kRenameFolder,
-     [](const MacroItem& item) -> HandedPaths {
-         return {{item.file}, {RenamedPath(item.file, item.target)}};
-     }},
+    {keyword::kRenameFile, SourceAndNewName},
+    {keyword::kRenameFolder, SourceAndNewName},
     {keyword::kExplore, [](const MacroItem& item) -> HandedPaths { return {{item.target}}; }},
     {keyword::kNewFolder,
      [](const MacroItem& item) -> HandedPaths {
