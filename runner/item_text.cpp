@@ -6,6 +6,14 @@
 namespace orvelta::runner {
 namespace {
 
+// The runner reads at most the eight characters of "HH:MM:SS"; whatever a damaged item holds beyond them is
+// shown cut short, so that the line fits the progress window and a balloon.
+constexpr size_t kLongestShownDelay = 20;
+
+std::wstring ShownDelay(const std::wstring& delay) {
+    return delay.size() <= kLongestShownDelay ? delay : delay.substr(0, kLongestShownDelay) + L"...";
+}
+
 std::wstring Describe(const MacroItem& item) {
     switch (item.Kind()) {
         case TaskKind::Start:
@@ -30,7 +38,7 @@ std::wstring Describe(const MacroItem& item) {
 
 std::wstring ComposeItemText(const MacroItem& item, size_t number, size_t count) {
     return Concat(L"Item ", std::to_wstring(number), L" of ", std::to_wstring(count), L" - ", Describe(item),
-                  kLineBreak, L"Delay: ", item.delay);
+                  kLineBreak, L"Delay: ", ShownDelay(item.delay));
 }
 
 }  // namespace orvelta::runner

@@ -1,8 +1,10 @@
 #include "taskprograms/task_start.h"
 
 #include "common/base/helper_argument.h"
+#include "common/store/item_paths.h"
 #include "common/store/pointer_file.h"
 #include "common/store/stored_macro.h"
+#include "common/system/error_text.h"
 #include "common/system/plain_box.h"
 
 namespace orvelta::task {
@@ -44,6 +46,12 @@ std::optional<Task> LoadTask(std::wstring_view commandLine, const wchar_t* title
             Concat(L"The item ", Quoted(argument->itemId), L" of ", Quoted(MacroCaption(argument->macro)),
                    task ? L" is of another kind." : L" was not found."),
             title);
+        return std::nullopt;
+    }
+    // Windows would take the item's path for nothing, or fail for it without a word.
+    if (const std::optional<TooLongPath> tooLong = FindTooLongPath(task->item)) {
+        ShowFailure(DescribeFileError(ERROR_FILENAME_EXCED_RANGE, tooLong->path, L"could not be used"),
+                    title);
         return std::nullopt;
     }
     return task;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/base/paths.h"
 #include "common/base/program_call.h"
 #include "common/base/text.h"
 
@@ -34,8 +35,13 @@ bool FitsPath(std::wstring_view path) {
     return Unquoted(path).size() <= kLongestPath;
 }
 
+bool FitsNewFolder(std::wstring_view path) {
+    return RemoveBackslash(Unquoted(path)).size() <= kLongestNewFolder;
+}
+
 bool FitsShell(std::wstring_view file, std::wstring_view parameters, std::wstring_view folder) {
-    const size_t request = file.size() + (parameters.empty() ? 0 : 1 + parameters.size());
+    // The quotes that keep a path with blanks whole are no part of it.
+    const size_t request = Unquoted(file).size() + (parameters.empty() ? 0 : 1 + parameters.size());
     return FitsFileToOpen(file) && FitsPath(folder) && request <= kLongestShellRequest;
 }
 

@@ -1,6 +1,7 @@
 #include "common/base/paths.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "common/base/text.h"
 
@@ -85,6 +86,38 @@ std::wstring RemoveBackslash(std::wstring_view text) {
 bool IsPlainFileName(std::wstring_view name) {
     return !name.empty() && name != L"." && name != L".." && name.find_first_of(L"\\/:*?\"<>|") == npos &&
            std::ranges::none_of(name, [](wchar_t c) { return c < L' '; }) && !IsDeviceName(name);
+}
+
+std::wstring NewFolderPath(std::wstring_view parent, std::wstring_view name) {
+    return AddBackslash(parent) + std::wstring(name);
+}
+
+std::wstring RenamedPath(std::wstring_view source, std::wstring_view newName) {
+    return IsPlainFileName(newName) ? Concat(GetParentFolder(source), newName) : std::wstring(newName);
+}
+
+std::optional<std::wstring> PathInFolder(std::wstring_view source, std::wstring_view folder) {
+    const std::wstring name = GetFileName(RemoveBackslash(source));
+    if (name.empty() || name.find_first_of(L"*?") != npos) {
+        return std::nullopt;
+    }
+    return AddBackslash(folder) + name;
+}
+
+std::wstring NextNumberedName(std::wstring_view path) {
+    // A longer run of digits might not fit a number; it is then part of the name.
+    constexpr size_t kMostDigits = 18;
+    const std::wstring extension = SplitPath(path).extension;
+    std::wstring stem = CutString(path, 0, extension.size());
+    std::int64_t number = 0;
+    if (const size_t open = stem.rfind(L'('); open != npos && stem.ends_with(L')')) {
+        const std::wstring digits = CutString(stem, open + 1, 1);
+        if (IsAllDigits(digits) && digits.size() <= kMostDigits) {
+            number = ParseNumber(digits).value_or(0);
+            stem.resize(open);
+        }
+    }
+    return Concat(stem, L'(', std::to_wstring(number + 1), L')', extension);
 }
 
 std::wstring ShortenPath(std::wstring_view path, size_t maximum, bool keepFirst) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,16 @@ std::wstring RemoveBackslash(std::wstring_view text);
 // True when appending the name to a folder gives a file of that name in that folder:
 // no separators, wildcards, stream or device names.
 bool IsPlainFileName(std::wstring_view name);
+
+// The paths that Windows is handed for a path that is joined first: a new folder's name inside its parent
+// folder, and a new name that stays in the folder of the old one unless it names a folder of its own.
+std::wstring NewFolderPath(std::wstring_view parent, std::wstring_view name);
+std::wstring RenamedPath(std::wstring_view source, std::wstring_view newName);
+// And what a file or folder copied or moved into a folder becomes; a pattern names no one path.
+std::optional<std::wstring> PathInFolder(std::wstring_view source, std::wstring_view folder);
+
+// The next name of a numbered series: shot.jpg gives shot(1).jpg, and shot(3).jpg gives shot(4).jpg.
+std::wstring NextNumberedName(std::wstring_view path);
 
 // For display: a path of more than `maximum` + 1 parts becomes first\...\last, or ...\last.
 std::wstring ShortenPath(std::wstring_view path, size_t maximum, bool keepFirst);

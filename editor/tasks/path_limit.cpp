@@ -1,66 +1,44 @@
 #include "editor/tasks/path_limit.h"
 
 #include <string>
-#include <vector>
 
-#include "common/base/launch_limits.h"
-#include "editor/tasks/explorer/explorer_fields.h"
+#include "common/store/item_paths.h"
 
 namespace orvelta::editor {
 namespace {
 
-struct PathField {
-    std::wstring text;
-    // What is opened as a double click opens it may also be a web address.
-    bool opened = false;
+using Kind = TooLongPath::Kind;
+
+constexpr struct {
+    Kind kind;
+    const wchar_t* what;
+    const wchar_t* advice;
+} kMessages[] = {
+    {Kind::Path, L"This path is too long", L"a shorter one"},
+    {Kind::Address, L"This web address is too long", L"a shorter one"},
+    {Kind::NewFolder, L"The new folder's path, its location and name together, is too long",
+     L"a shorter one"},
+    {Kind::InFolder, L"The path in the target folder, the folder and the name together, is too long",
+     L"a shorter one"},
+    {Kind::UniqueName,
+     L"This path leaves no room for a unique name such as shot(1).jpg, which a capture takes when the file "
+     L"exists",
+     L"a shorter one"},
+    {Kind::FileAndParameters, L"The file and its parameters are too long together", L"shorter ones"},
+    {Kind::CommandLine, L"The program and its parameters are too long together", L"shorter ones"},
 };
-
-std::vector<PathField> ExplorerPaths(const MacroItem& item) {
-    switch (FindExplorerOperation(item.command).family) {
-        case ExplorerFamily::CopyOrMove:
-        case ExplorerFamily::Rename:
-            return {{item.file}, {item.target}};
-        case ExplorerFamily::Delete:
-            return {{item.file}};
-        case ExplorerFamily::Explore:
-            return {{item.target}};
-        default:
-            return {};
-    }
-}
-
-// The item's files and folders that go to the shell or to process creation.
-std::vector<PathField> PathsOf(const MacroItem& item) {
-    switch (item.Kind()) {
-        case TaskKind::Start:
-            return {{item.file, true}, {item.target}};
-        case TaskKind::Main:
-        case TaskKind::Dos:
-            return {{item.file}};
-        case TaskKind::Watch:
-            return {{item.target, true}};
-        case TaskKind::Explorer:
-            return ExplorerPaths(item);
-        default:
-            return {};
-    }
-}
-
-std::wstring TooLong(const wchar_t* what, size_t limit) {
-    return Concat(L"This ", what, L" is too long: Windows allows at most ", std::to_wstring(limit),
-                  L" characters. Please, choose a shorter one!");
-}
 
 }  // namespace
 
 Refusal RefuseLongPaths(const MacroItem& item) {
-    for (const PathField& path : PathsOf(item)) {
-        if (path.opened && IsAddress(Unquoted(path.text))) {
-            if (!FitsFileToOpen(path.text)) {
-                return TooLong(L"web address", kLongestShellRequest);
-            }
-        } else if (!FitsPath(path.text)) {
-            return TooLong(L"path", kLongestPath);
+    const std::optional<TooLongPath> tooLong = FindTooLongPath(item);
+    if (!tooLong) {
+        return std::nullopt;
+    }
+    for (const auto& [kind, what, advice] : kMessages) {
+        if (kind == tooLong->kind) {
+            return Concat(what, L": Windows allows at most ", std::to_wstring(tooLong->limit),
+                          L" characters. Please, choose ", advice, L'!');
         }
     }
     return std::nullopt;

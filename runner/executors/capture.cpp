@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "common/base/launch_limits.h"
 #include "common/base/paths.h"
 #include "common/base/text.h"
 #include "common/system/bitmaps.h"
@@ -9,6 +10,7 @@
 #include "common/system/temporary_file.h"
 #include "runner/executors/explorer_item.h"
 #include "runner/executors/jpeg_file.h"
+#include "runner/executors/path_refusal.h"
 #include "runner/executors/screen_picture.h"
 #include "runner/executors/unique_file_name.h"
 
@@ -47,6 +49,12 @@ void SaveUnderNewName(HBITMAP picture, const std::wstring& path, const std::wstr
 
 void RunCapture(const MacroItem& item, RunHost& host) {
     const std::wstring path = GetAbsolutePath(item.target);
+    // Windows writes no file of a longer path, and a unique name may take the path past the limit.
+    if (const std::wstring saved = item.overwrite == keyword::kYes ? path : MakeUniqueFileName(path);
+        !FitsPath(saved)) {
+        TellPathTooLong(saved, L"could not be saved");
+        return;
+    }
     const BitmapHandle picture = TakeScreenPicture(
         item.command == keyword::kScreen ? CaptureArea::Screen : CaptureArea::ForegroundWindow, host);
     if (!picture || path.empty()) {

@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "common/base/launch_limits.h"
@@ -14,6 +15,7 @@
 #include "common/ui/message_box.h"
 #include "runner/executors/helper_items.h"
 #include "runner/executors/keyword_table.h"
+#include "runner/executors/path_refusal.h"
 
 namespace orvelta::runner {
 namespace {
@@ -56,8 +58,33 @@ std::wstring TargetPath(UINT operation, const std::wstring& source, const std::w
     if (operation != FO_RENAME) {
         return FullPath(target);
     }
-    return RemoveBackslash(
-        GetAbsolutePath(IsPlainFileName(target) ? GetParentFolder(source) + target : target));
+    return RemoveBackslash(GetAbsolutePath(RenamedPath(source, target)));
+}
+
+struct OperationFailure {
+    UINT operation;
+    const wchar_t* failure;
+};
+
+constexpr OperationFailure kFailures[] = {
+    {FO_COPY, L"could not be copied"},
+    {FO_MOVE, L"could not be moved"},
+    {FO_DELETE, L"could not be deleted"},
+    {FO_RENAME, L"could not be renamed"},
+};
+
+// The shell's file operations take no longer paths, and some write them past their buffers.
+bool FitsFileOperation(UINT operation, const std::wstring& source, const std::wstring& target) {
+    const std::wstring inFolder =
+        operation != FO_RENAME && target.ends_with(L'\\') ? PathInFolder(source, target).value_or(L"") : L"";
+    for (const std::wstring& path : {source, target, inFolder}) {
+        if (!FitsPath(path)) {
+            TellPathTooLong(path,
+                            std::ranges::find(kFailures, operation, &OperationFailure::operation)->failure);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool MatchesAnything(const std::wstring& pattern) {
@@ -86,8 +113,7 @@ void OperateOnFiles(const MacroItem& item, RunHost& /*host*/) {
     if (source.empty() || (kNeedsTarget && target.empty())) {
         return;
     }
-    // The shell's file operations take no longer paths, and some write them past their buffers.
-    if (!FitsPath(source) || !FitsPath(target)) {
+    if (!FitsFileOperation(Operation, source, target)) {
         return;
     }
     // Left to itself, the shell may take a folder that does not exist yet for the file's new name.
@@ -110,9 +136,15 @@ void Explore(const MacroItem& item, RunHost& host) {
 }
 
 void MakeFolder(const MacroItem& item, RunHost& /*host*/) {
-    if (!IsBlank(item.target) && !IsBlank(item.file)) {
-        std::ignore = CreateFolders(AddBackslash(item.target) + item.file);
+    if (IsBlank(item.target) || IsBlank(item.file)) {
+        return;
     }
+    const std::wstring folder = RemoveBackslash(GetAbsolutePath(NewFolderPath(item.target, item.file)));
+    if (!FitsNewFolder(folder)) {
+        TellPathTooLong(folder, L"could not be created");
+        return;
+    }
+    std::ignore = CreateFolders(folder);
 }
 
 constexpr KeywordRow<void (*)(const MacroItem&, RunHost&)> kOperations[] = {

@@ -1,21 +1,25 @@
 #include "runner/executors/program_items.h"
 
 #include <tuple>
+#include <variant>
 
+#include "common/base/launch_limits.h"
 #include "common/base/paths.h"
 #include "common/base/program_call.h"
 #include "common/base/text.h"
+#include "common/store/item_launch.h"
 #include "common/system/error_text.h"
-#include "common/system/files.h"
 #include "common/system/processes.h"
 #include "common/system/services.h"
 #include "common/system/shell.h"
-#include "common/system/system_paths.h"
 #include "common/ui/message_box.h"
 #include "runner/executors/keyword_table.h"
+#include "runner/executors/path_refusal.h"
 
 namespace orvelta::runner {
 namespace {
+
+constexpr wchar_t kNotStarted[] = L"could not be started";
 
 constexpr KeywordRow<int> kWindowStates[] = {
     {keyword::kNormal, SW_SHOWNORMAL},
@@ -46,20 +50,22 @@ void ShellAndWait(const std::wstring& file, const std::wstring& parameters, int 
         ui::ShowCenteredBox(Concat(L"Holding Quennet process... Press Ok after exit ", name, L'!'),
                             MB_OKCANCEL);
     } else {
-        ui::ShowCenteredBox(DescribeFileError(error, file, L"could not be started"), MB_OK);
+        ui::ShowCenteredBox(DescribeFileError(error, file, kNotStarted), MB_OK);
     }
 }
 
-// What does not name a file may be a whole command, such as "ping -n 1", which quotes would break.
-std::wstring ConsoleCommandLine(const MacroItem& item) {
-    std::wstring command = FileExists(Unquoted(item.file)) ? JoinCommandLine(item.file, item.command)
-                                                           : Concat(item.file, L' ', item.command);
-    if (item.window != keyword::kShow) {
-        return command;
+// Starts nothing unless the command line holds a ":".
+void RunProcess(const ProcessLaunch& launch, int show, RunHost& host) {
+    if (launch.commandLine.find(L':') == launch.commandLine.npos) {
+        return;
     }
-    // With /S the interpreter drops exactly the outer quotes; without it, it may drop those of the command.
-    // Its full path keeps a cmd.exe in the current folder from being started in its place.
-    return JoinCommandLine(AddBackslash(GetSystemFolder()) + L"cmd.exe", L"/S /K " + Quoted(command));
+    if (!FitsProcessCreation(launch.commandLine, launch.folder)) {
+        TellPathTooLong(launch.program, kNotStarted);
+        return;
+    }
+    if (const KernelHandle process = StartProcess(launch.commandLine, launch.folder, show)) {
+        host.WaitForProgram(process.Get());
+    }
 }
 
 }  // namespace
@@ -68,7 +74,7 @@ void RunStartItem(const MacroItem& item, RunHost& host) {
     const std::wstring file = Unquoted(item.file);
     const std::optional<int> show = LookUp(kWindowStates, item.window);
     const bool waits = item.wait != keyword::kNo;
-    const bool waitsForExe = waits && GetFileName(file).ends_with(L"exe");
+    const bool waitsForExe = WaitsForProgram(item);
 
     // A program that is waited for takes its delay even with a window state that starts nothing.
     if (show || waitsForExe) {
@@ -78,7 +84,7 @@ void RunStartItem(const MacroItem& item, RunHost& host) {
         return;
     }
     if (waitsForExe) {
-        RunProgram(file, item.command, *show, host);
+        RunProcess(std::get<ProcessLaunch>(LaunchOf(item)), *show, host);
     } else if (waits) {
         ShellAndWait(file, item.command, *show, host);
     } else {
@@ -90,7 +96,7 @@ void RunStartItem(const MacroItem& item, RunHost& host) {
 void RunDosItem(const MacroItem& item, RunHost& host) {
     if (const std::optional<int> show = LookUp(kConsoleStates, item.window)) {
         host.WaitDelay(item);
-        std::ignore = StartProcess(ConsoleCommandLine(item), {}, *show);
+        std::ignore = StartProcess(std::get<ProcessLaunch>(LaunchOf(item)).commandLine, {}, *show);
     }
 }
 
@@ -107,13 +113,7 @@ void RunServiceItem(const MacroItem& item, RunHost& host) {
 }
 
 void RunProgram(const std::wstring& program, const std::wstring& parameters, int show, RunHost& host) {
-    const std::wstring commandLine = JoinCommandLine(program, parameters);
-    if (commandLine.find(L':') == commandLine.npos) {
-        return;
-    }
-    if (const KernelHandle process = StartProcess(commandLine, GetParentFolder(program), show)) {
-        host.WaitForProgram(process.Get());
-    }
+    RunProcess({program, JoinCommandLine(program, parameters), GetParentFolder(program)}, show, host);
 }
 
 }  // namespace orvelta::runner

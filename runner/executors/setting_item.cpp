@@ -2,11 +2,14 @@
 
 #include <tuple>
 
+#include "common/base/launch_limits.h"
+#include "common/system/files.h"
 #include "common/system/wallpaper.h"
 #include "runner/executors/alerts.h"
 #include "runner/executors/capture.h"
 #include "runner/executors/keyword_table.h"
 #include "runner/executors/machine_actions.h"
+#include "runner/executors/path_refusal.h"
 
 namespace orvelta::runner {
 namespace {
@@ -27,7 +30,12 @@ void CloseDrive(const MacroItem& item, RunHost& /*host*/) {
     }
 }
 
+// Windows reads no picture of a longer path.
 void ChangeWallpaper(const MacroItem& item, RunHost& /*host*/) {
+    if (const std::wstring picture = GetAbsolutePath(item.target); !FitsPath(picture)) {
+        TellPathTooLong(picture, L"could not be read");
+        return;
+    }
     std::ignore = SetWallpaper(item.target, ParseWallpaperPosition(item.window));
 }
 

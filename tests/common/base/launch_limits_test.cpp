@@ -21,6 +21,12 @@ TEST(LaunchLimits, APathFitsUpToItsLimitWithoutItsQuotes) {
     EXPECT_FALSE(FitsPath(PathOf(kLongestPath + 1)));
 }
 
+TEST(LaunchLimits, ANewFolderKeepsRoomForAShortFileName) {
+    EXPECT_TRUE(FitsNewFolder(PathOf(kLongestNewFolder)));
+    EXPECT_TRUE(FitsNewFolder(PathOf(kLongestNewFolder) + L'\\'));
+    EXPECT_FALSE(FitsNewFolder(PathOf(kLongestNewFolder + 1)));
+}
+
 TEST(LaunchLimits, AnAddressHasASchemeOfMoreThanOneCharacter) {
     for (const wchar_t* address :
          {L"https://example.org", L"mailto:a@example.org", L"shell:startup", L"x-y.z+1:a"}) {
@@ -47,6 +53,7 @@ TEST(LaunchLimits, TheShellTakesAPathOrAnAddressWithParametersUpToItsLimit) {
         {address, L"", L"", true},
         {L"mailto:" + std::wstring(kLongestShellRequest - 7, L'a'), L"", L"", true},
         {L"mailto:" + std::wstring(kLongestShellRequest - 6, L'a'), L"", L"", false},
+        {Quoted(L"mailto:" + std::wstring(kLongestShellRequest - 7, L'a')), L"", L"", true},
         {LR"(C:)" + std::wstring(1'000, L'a'), L"", L"", false},
         {L"1x:" + std::wstring(1'000, L'a'), L"", L"", false},
     };

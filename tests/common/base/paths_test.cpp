@@ -46,5 +46,23 @@ TEST(Paths, APlainNameCannotLeaveItsFolder) {
     }
 }
 
+TEST(Paths, AJoinedPathIsTheOneThatWindowsIsHanded) {
+    EXPECT_EQ(NewFolderPath(LR"(C:\Work)", L"Reports"), LR"(C:\Work\Reports)");
+    EXPECT_EQ(NewFolderPath(LR"(C:\)", L"Reports"), LR"(C:\Reports)");
+    EXPECT_EQ(RenamedPath(LR"(C:\Data\a.txt)", L"b.txt"), LR"(C:\Data\b.txt)");
+    EXPECT_EQ(RenamedPath(LR"(C:\Data\a.txt)", LR"(D:\b.txt)"), LR"(D:\b.txt)");
+    const struct {
+        const wchar_t* path;
+        const wchar_t* next;
+    } numbered[] = {
+        {LR"(C:\shot.jpg)", LR"(C:\shot(1).jpg)"},       {LR"(C:\shot(3).jpg)", LR"(C:\shot(4).jpg)"},
+        {LR"(C:\shot().jpg)", LR"(C:\shot(1).jpg)"},     {LR"(C:\shot(x).jpg)", LR"(C:\shot(x)(1).jpg)"},
+        {LR"(C:\Folder\shot)", LR"(C:\Folder\shot(1))"},
+    };
+    for (const auto& [path, next] : numbered) {
+        EXPECT_EQ(NextNumberedName(path), next) << path;
+    }
+}
+
 }  // namespace
 }  // namespace orvelta

@@ -1,3 +1,6 @@
+#include <ranges>
+
+#include "common/store/ftp_profile.h"
 #include "common/system/files.h"
 #include "tests/desktop/editor/task_editing.h"
 
@@ -123,6 +126,116 @@ TEST_F(Template, APathLongerThanWindowsTakesIsRefusedWithTheLimit) {
         ASSERT_EQ(Stored().size(), ++added);
         EXPECT_THAT(Stored().back(), HasSubstr(longest));
     }
+}
+
+constexpr wchar_t kPathTooLong[] =
+    L"This path is too long: Windows allows at most 259 characters. Please, choose a shorter one!";
+constexpr wchar_t kNewFolderTooLong[] =
+    L"The new folder's path, its location and name together, is too long: Windows allows at most 247 "
+    L"characters. Please, choose a shorter one!";
+
+// A path of exactly this many characters, which need not exist.
+std::wstring PathOf(size_t length, const std::wstring& ending = L"") {
+    return LR"(C:\)" + std::wstring(length - 3 - ending.size(), L'x') + ending;
+}
+
+TEST_F(Template, ParametersAreHeldToWhatTheRunnerHandsOver) {
+    OpenToAdd(L"Start application or file");
+    Box(L"1.").SetText(LR"(C:\a.exe)");
+    Box(L"3.").SetText(std::wstring(2'100, L'p'));
+    Click(L"Add");
+    const MessageDialog refusal;
+    Screenshot(L"task-parameters-too-long", refusal);
+    EXPECT_EQ(refusal.Message(),
+              L"The file and its parameters are too long together: Windows allows at most 2083 characters. "
+              L"Please, choose shorter ones!");
+    refusal.Answer(IDOK);
+    EXPECT_THAT(Stored(), IsEmpty());
+    // A waited program is created as a process, which takes far longer parameters.
+    Button(dialog, L"Wait").Click();
+    Click(L"Add");
+    Box(L"1.").SetText(LR"(C:\a.exe)");
+    Box(L"3.").SetText(std::wstring(1'900, L'p'));
+    ClickToClose(L"Add and Close");
+    EXPECT_THAT(Stored(), ElementsAre(HasSubstr(std::wstring(2'100, L'p') + L"|C:\\|Normal|00:00:00|Yes|"),
+                                      HasSubstr(std::wstring(1'900, L'p') + L"||Normal|00:00:00|No|")));
+}
+
+TEST_F(Template, ANewFolderIsHeldToTheLimitWithItsLocation) {
+    OpenToAdd(L"Explorer");
+    Choices(L"1.").Choose(L"New Folder");
+    const struct {
+        std::wstring location, name;
+    } cases[] = {{PathOf(250), std::wstring(20, L'n')}, {PathOf(259), L"n"}, {PathOf(245), L"nn"}};
+    for (const auto& [location, name] : cases) {
+        Box(L"3.").SetText(location);
+        Box(L"4.").SetText(name);
+        Click(L"Add");
+        const MessageDialog refusal;
+        Screenshot(L"task-new-folder-too-long", refusal);
+        EXPECT_EQ(refusal.Message(), kNewFolderTooLong);
+        refusal.Answer(IDOK);
+    }
+    EXPECT_THAT(Stored(), IsEmpty());
+    Box(L"3.").SetText(PathOf(245));
+    Box(L"4.").SetText(L"n");
+    ClickToClose(L"Add and Close");
+    EXPECT_THAT(Stored(), ElementsAre(L"Apps1=Explorer|n|New Folder|" + PathOf(245) + L"|-|00:00:00|-|-"));
+}
+
+// What each editor shows of a stored item, Save refuses as the runner would.
+TEST_F(Template, EveryEditorRefusesAPathThatWindowsWouldNotTake) {
+    ASSERT_TRUE(WriteFtpProfile({.name = L"Site"}));
+    const std::wstring picture =
+        WriteScratchFile(std::wstring(240, L'w') + L".jpg",
+                         ReadFileBytes(SourceFile(L"tests/common/system/pictures/baseline.jpg")).value());
+    ASSERT_GT(picture.size(), 259U);
+    const std::wstring tooLong = PathOf(260);
+    const std::wstring parameters(32'767, L'p');
+    const struct {
+        const wchar_t* caption;
+        std::wstring line;
+        std::wstring refusal;
+    } cases[] = {
+        {L"Main application", LR"(Main|C:\a.exe|)" + parameters + LR"(|C:\|Normal|00:00:00|Main|-)",
+         L"The program and its parameters are too long together: Windows allows at most 32766 characters. "
+         L"Please, choose shorter ones!"},
+        {L"Start DOS application", LR"(DOS|C:\a.exe|)" + parameters + L"|-|Normal|00:00:00|-|-",
+         L"The program and its parameters are too long together: Windows allows at most 32766 characters. "
+         L"Please, choose shorter ones!"},
+        {L"Watch", L"Watch|" + tooLong + LR"(|Content changes...|C:\a.exe|-|00:00:00|No|-)", kPathTooLong},
+        {L"Watch", L"Watch|a.exe|If it starts...|" + tooLong + L"|-|00:00:01|No|-", kPathTooLong},
+        {L"Explorer",
+         L"Explorer|" + std::wstring(20, L'n') + L"|New Folder|" + PathOf(250) + L"|-|00:00:00|-|-",
+         kNewFolderTooLong},
+        {L"Explorer",
+         L"Explorer|" + PathOf(250, L"\\a.txt") + L"|Rename File|" + std::wstring(16, L'b') +
+             L".txt|-|00:00:00|-|-",
+         kPathTooLong},
+        {L"Explorer", L"Explorer|" + tooLong + L"|FTP - Upload|pub/a.txt|-|00:00:00|-|Site", kPathTooLong},
+        {L"More settings", L"Command|Screen capture|Screen|" + tooLong + L".jpg|85|00:00:00|-|Yes",
+         kPathTooLong},
+        {L"More settings",
+         L"Command|Screen capture|Screen|" + PathOf(257, L".jpg") + L"|85|00:00:00|-|Make Unique",
+         L"This path leaves no room for a unique name such as shot(1).jpg, which a capture takes when the file "
+         L"exists: Windows allows at most 259 characters. Please, choose a shorter one!"},
+        {L"More settings", L"Command|Change wallpaper|Wallpaper|" + picture + L"|Stretch|00:00:00|-|-",
+         kPathTooLong},
+        {L"More settings", L"Cycle|Cycle wallpapers|Sort|" + tooLong + L"|Auto|00:05:00|Yes|No Balloon",
+         kPathTooLong},
+    };
+    StartWith(std::views::transform(cases, [](const auto& row) { return std::pair(row.caption, row.line); }));
+    for (size_t row = 0; row < std::size(cases); ++row) {
+        SCOPED_TRACE(Concat(cases[row].caption, L' ', cases[row].line.substr(0, 60)));
+        OpenToEdit(row, cases[row].caption);
+        Click(L"Save");
+        const MessageDialog refusal;
+        Screenshot(L"task-path-too-long-" + std::to_wstring(row), refusal);
+        EXPECT_EQ(refusal.Message(), cases[row].refusal);
+        refusal.Answer(IDOK);
+        ClickToClose(L"Cancel");
+    }
+    EXPECT_EQ(Stored().size(), std::size(cases));
 }
 
 using StartEditor = TaskEditing;

@@ -33,13 +33,14 @@ TEST_F(ProcessWatch, StartsTheTargetOnceWhenTheProgramStarts) {
     EXPECT_EQ(target.Starts().size(), 1U);
 }
 
-TEST_F(ProcessWatch, ATargetLongerThanWindowsTakesStartsNothingAndTheWatchEndsAsAsked) {
+TEST_F(ProcessWatch, ATargetLongerThanWindowsTakesIsToldAndNothingIsWatched) {
     MacroItem item = Item(L"If it starts...", L"game.exe", L"No");
-    item.target = ScratchPath(L"long ") + std::wstring(2'000, L'x') + L".exe";
-    const Program watch = Start(item);
+    item.target = ScratchPath(L"long ") + std::wstring(2'000, L'd') + L".exe";
+    const Program watch = StartThroughRunner(item, L"watch.exe");
+    EXPECT_THAT(AnswerMessage(), testing::EndsWith(L"d.exe\" could not be used. File name is too long."));
+    EXPECT_NE(watch.WaitForExit(), 0U);
 
     const Program running = game.Start();
-    ExpectCleanEnd(watch);
     EXPECT_THAT(target.Starts(), IsEmpty());
 }
 

@@ -42,6 +42,34 @@ TEST(TaskStart, SaysWhyThereIsNothingToDoAndEnds) {
     }
 }
 
+TEST(TaskStart, APathLongerThanWindowsTakesIsToldAndEnds) {
+    const std::wstring path = LR"(C:\)" + std::wstring(300, L'd') + L".txt";
+    StoreMacro({
+        {.module = L"Watch",
+         .file = L"a.exe",
+         .command = L"If it starts...",
+         .target = path,
+         .delay = L"00:00:01"},
+        {.module = L"Cycle", .file = L"Cycle wallpapers", .command = L"Sort", .target = path},
+        {.module = L"Explorer",
+         .file = path,
+         .command = L"FTP - Upload",
+         .target = L"a.txt",
+         .overwrite = L"Site"},
+    });
+    for (size_t index = 1; const auto& [file, title, readsMachineCopy] : kPrograms) {
+        const Program program(Installed(file), L"/Daily jobs-sep-Apps" + std::to_wstring(index++));
+        const MessageDialog box;
+        Screenshot(L"task_program_path_too_long", box);
+        EXPECT_EQ(box.Title(), title);
+        EXPECT_EQ(box.Message(), Concat(L'"', path.substr(0, 32), L" ... ", path.substr(path.size() - 32),
+                                        L"\" could not be used. File name is too long."));
+        EXPECT_FALSE(HasTrayIcon(program));
+        box.Answer(IDOK);
+        EXPECT_NE(program.WaitForExit(), 0U);
+    }
+}
+
 TEST(TaskStart, EndsSilentlyWithoutAnArgument) {
     for (const TaskProgram& program : kPrograms) {
         EXPECT_NE(Program(Installed(program.file)).WaitForExit(), 0U);

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <shlobj.h>
 
+#include "common/base/paths.h"
 #include "common/system/bitmaps.h"
 #include "common/system/files.h"
 #include "common/system/pictures.h"
@@ -125,6 +126,40 @@ TEST_F(CaptureItem, ThatFailsIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(ReadFileBytes(old), "older");
 }
 
+std::wstring NamedInBox(const std::wstring& path, const wchar_t* failure) {
+    return Concat(L'"', path.substr(0, 32), L" ... ", path.substr(path.size() - 32), L"\" ", failure,
+                  L". File name is too long.");
+}
+
+// A name of this many characters in the scratch folder.
+std::wstring NameOfPath(size_t length, const std::wstring& ending) {
+    return std::wstring(length - ScratchPath(L"").size() - ending.size(), L'd') + ending;
+}
+
+// Windows writes no file of a longer path; a unique name may take the path past the limit.
+TEST_F(CaptureItem, APathThatWindowsWouldNotTakeIsToldAndNothingIsWritten) {
+    const std::wstring taken = WriteScratchFile(NameOfPath(257, L".bmp"), "first");
+    const struct {
+        MacroItem item;
+        std::wstring box;
+    } cases[] = {
+        {Capture(L"Screen", NameOfPath(257, L".bmp"), L"-", L"Make Unique"),
+         NamedInBox(CutString(taken, 0, 4) + L"(1).bmp", L"could not be saved")},
+        {Capture(L"Screen", NameOfPath(260, L".jpg"), L"85", L"Yes"),
+         NamedInBox(ScratchPath(NameOfPath(260, L".jpg")), L"could not be saved")},
+    };
+    for (const auto& [item, box] : cases) {
+        const Program runner = Play({item});
+        const MessageDialog shown;
+        Screenshot(L"capture_item_too_long", shown);
+        EXPECT_EQ(shown.Message(), box);
+        shown.Answer(IDOK);
+        EXPECT_EQ(runner.WaitForExit(), 0U);
+    }
+    EXPECT_THAT(FolderEntries(ScratchFolder()), ElementsAre(GetFileName(taken)));
+    EXPECT_EQ(ReadFileBytes(taken), "first");
+}
+
 MacroItem Wallpaper(const std::wstring& path, const wchar_t* position) {
     return {.module = L"Command", .command = L"Wallpaper", .target = path, .window = position};
 }
@@ -143,6 +178,20 @@ TEST(WallpaperItem, SetsThePictureAndItsPositionUnlessThePictureIsUnreadable) {
     EXPECT_THAT(ReadImageSize(DesktopValue(L"Wallpaper")), IsPicture(ImageType::Bmp, 40, 30));
     EXPECT_EQ(DesktopValue(L"WallpaperStyle"), L"0");
     EXPECT_EQ(DesktopValue(L"TileWallpaper"), L"1");
+}
+
+TEST(WallpaperItem, APictureOfALongerPathThanWindowsTakesIsToldAndLeavesTheWallpaper) {
+    const std::wstring before = DesktopValue(L"Wallpaper");
+    const std::wstring picture = ScratchPath(NameOfPath(270, L".bmp"));
+    ASSERT_TRUE(SaveBitmapFile(MakeBitmap(40, 30).Get(), picture));
+
+    const Program runner = Play({Wallpaper(picture, L"Tile")});
+    const MessageDialog shown;
+    Screenshot(L"wallpaper_item_too_long", shown);
+    EXPECT_EQ(shown.Message(), NamedInBox(picture, L"could not be read"));
+    shown.Answer(IDOK);
+    EXPECT_EQ(runner.WaitForExit(), 0U);
+    EXPECT_EQ(DesktopValue(L"Wallpaper"), before);
 }
 
 TEST(WallpaperItem, GoesToTheLocalApplicationDataWhereTheWindowsFolderRefusesIt) {

@@ -257,6 +257,22 @@ TEST(ProgressWindow, StaysInTheWorkAreaAndCutsWhatDoesNotFit) {
     }
 }
 
+// The runner reads the first eight characters of a delay, so that this waits six seconds.
+TEST(ProgressWindow, CutsALongDelayLineAsTheRest) {
+    const std::wstring delay = L"00:00:06:" + std::wstring(5'000, L'x');
+    const Program runner =
+        Play({Mark(L"a"), {.module = L"End", .file = L"none.exe", .delay = delay}}, {MacroValue::InfoWin});
+    const Window progress = WaitForWindow(kProgressTitle);
+    EXPECT_EVENTUALLY(Label(progress, L"Executing: Item 2 of 2").Caption(),
+                      L"Executing: Item 2 of 2 - End: none.exe\r\nDelay: 00:00:06:xxxxxxxxxxx...");
+    ExpectAllTextShows(progress);
+    Screenshot(L"progress_window_long_delay", progress);
+
+    Button(progress, L"Abort").Click();
+    AnswerMessage(IDYES);
+    runner.WaitForExit();
+}
+
 TEST(ProgressWindow, CancelLetsTheCurrentItemAct) {
     const Program runner = Play({Mark(L"a", L"8"), Mark(L"b")}, {MacroValue::InfoWin, MacroValue::Message});
     const Window progress = WaitForWindow(kProgressTitle);

@@ -86,6 +86,54 @@ TEST(ExplorerItem, DeletesWhatTheUserConfirmsIntoTheBinOrForGood) {
     EXPECT_THAT(RecycleBin(), ElementsAre(L"recycled.txt"));
 }
 
+// A path of this many characters in the scratch folder, with this ending.
+std::wstring LongPath(size_t length, const std::wstring& ending = L"") {
+    const std::wstring start = ScratchPath(L"long ");
+    return start + std::wstring(length - start.size() - ending.size(), L'd') + ending;
+}
+
+std::wstring NamedInBox(const std::wstring& path, const wchar_t* failure) {
+    return Concat(L'"', path.substr(0, 32), L" ... ", path.substr(path.size() - 32), L"\" ", failure,
+                  L". File name is too long.");
+}
+
+// Windows makes no folder of more than 247 characters and fails without a word; file operations take no path
+// of more than 259. The box tells what Windows would not.
+TEST(ExplorerItem, APathThatWindowsWouldNotTakeIsToldAndNotHandedOver) {
+    const std::wstring longFile = WriteScratchFile(LR"(in\a.txt)");
+    const std::wstring parent = LongPath(250);
+    const std::wstring renamed = ScratchPath(L"in\\") + std::wstring(240, L'r') + L".txt";
+    const struct {
+        MacroItem item;
+        std::wstring box;
+    } cases[] = {
+        {Explorer(L"New Folder", std::wstring(20, L'n'), parent),
+         NamedInBox(parent + L'\\' + std::wstring(20, L'n'), L"could not be created")},
+        {Explorer(L"New Folder", L"n", LongPath(259)),
+         NamedInBox(LongPath(259) + L"\\n", L"could not be created")},
+        {Explorer(L"Rename File", longFile, std::wstring(240, L'r') + L".txt"),
+         NamedInBox(renamed, L"could not be renamed")},
+        {Explorer(L"Move File", longFile, LongPath(255, L"\\")),
+         NamedInBox(LongPath(255, L"\\") + L"a.txt", L"could not be moved")},
+        {Explorer(L"Copy File", longFile, LongPath(2'000, L"\\")),
+         NamedInBox(LongPath(2'000, L"\\"), L"could not be copied")},
+        {Explorer(L"Delete File", LongPath(32'767, L".txt"), L"Recycle Bin"),
+         NamedInBox(LongPath(32'767, L".txt"), L"could not be deleted")},
+    };
+    for (size_t index = 0; const auto& [item, box] : cases) {
+        SCOPED_TRACE(Concat(item.command, L' ', std::to_wstring(index)));
+        const Program runner = Play({item, Mark(std::to_wstring(index++))});
+        const MessageDialog shown;
+        Screenshot(L"explorer_item_too_long_" + std::to_wstring(index), shown);
+        EXPECT_EQ(shown.Message(), box);
+        shown.Answer(IDOK);
+        EXPECT_EQ(runner.WaitForExit(), 0U);
+    }
+    EXPECT_THAT(Entries(), ElementsAre(L"in", L"marks"));
+    EXPECT_THAT(Entries(L"in"), ElementsAre(L"a.txt"));
+    EXPECT_THAT(Marks(), SizeIs(std::size(cases)));
+}
+
 TEST(ExplorerItem, AnOperationOfAnEarlierVersionIsOnlyReported) {
     const Program runner =
         Play({Explorer(L"Move", WriteScratchFile(L"a.txt"), ScratchPath(L"b.txt")), Mark(L"after")});

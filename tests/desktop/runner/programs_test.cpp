@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/base/launch_limits.h"
 #include "common/base/paths.h"
 #include "common/base/program_call.h"
 #include "common/system/files.h"
@@ -135,37 +136,25 @@ TEST(StartItem, AFileThatIsNoProgramIsNamedInItsBox) {
 // A path of this many characters, in the scratch folder, which need not exist.
 std::wstring LongPath(size_t length, const std::wstring& ending = L".exe") {
     const std::wstring start = ScratchPath(L"long ");
-    return start + std::wstring(length - start.size() - ending.size(), L'x') + ending;
+    return start + std::wstring(length - start.size() - ending.size(), L'd') + ending;
 }
 
 TEST(StartItem, WhatIsLongerThanWindowsTakesStartsNothingAndTheRunGoesOn) {
     const Probe probe(LR"(My Tools\tool.exe)");
     MacroItem inLongFolder = Start(probe.Path(), L"", L"No");
     inLongFolder.target = LongPath(2'000, L"");
-    MacroItem longMain = Start(LongPath(2'000), L"", L"Main");
-    longMain.module = L"Main";
 
     const Program runner = Play({
         Start(LongPath(2'000), L"", L"No"),
         Start(LongPath(32'767), L"", L"No"),
         Start(probe.Path(), std::wstring(3'000, L'p'), L"No"),
-        Start(probe.Path(), std::wstring(32'767, L'p'), L"Yes"),
         inLongFolder,
-        longMain,
         Console(LongPath(2'000), L"", L"Normal"),
         Console(probe.Path(), std::wstring(32'767, L'p'), L"Hide"),
         {.module = L"Explorer",
          .file = LongPath(2'000, L""),
          .command = L"Explore",
          .target = LongPath(2'000, L"")},
-        {.module = L"Explorer",
-         .file = LongPath(2'000, L".txt"),
-         .command = L"Copy File",
-         .target = LongPath(2'000, L"\\")},
-        {.module = L"Explorer",
-         .file = LongPath(32'767, L".txt"),
-         .command = L"Delete File",
-         .target = L"Recycle Bin"},
         Mark(L"after"),
     });
 
@@ -188,6 +177,47 @@ TEST(StartItem, ADocumentWithALongerPathThanWindowsTakesIsNamedShortInItsBox) {
     box.Answer(IDOK);
     EXPECT_EQ(runner.WaitForExit(), 0U);
     EXPECT_THAT(Marks(), ElementsAre(L"after"));
+}
+
+MacroItem MainApplication(const std::wstring& file, const std::wstring& parameters) {
+    MacroItem item = Start(file, parameters, L"Main");
+    item.module = L"Main";
+    return item;
+}
+
+// As a waited document of that length is.
+TEST(StartItem, AWaitedProgramLongerThanWindowsTakesIsNamedShortInItsBox) {
+    const Probe probe(LR"(My Tools\tool.exe)");
+    const std::wstring parameters(kLongestCommandLine, L'p');
+    const struct {
+        MacroItem item;
+        std::wstring named;
+    } cases[] = {
+        {Start(LongPath(kLongestPath + 1), L"", L"Yes"), LongPath(kLongestPath + 1)},
+        {Start(LongPath(1'000), L"", L"Yes"), LongPath(1'000)},
+        {Start(LongPath(32'767), L"", L"Yes"), LongPath(32'767)},
+        {MainApplication(LongPath(kLongestPath + 1), L""), LongPath(kLongestPath + 1)},
+        {MainApplication(LongPath(32'767), L""), LongPath(32'767)},
+        {Start(probe.Path(), parameters, L"Yes"), probe.Path()},
+        {MainApplication(probe.Path(), parameters), probe.Path()},
+    };
+    for (size_t index = 0; const auto& [item, named] : cases) {
+        const std::wstring mark = std::to_wstring(index++);
+        SCOPED_TRACE(Concat(item.module, L' ', std::to_wstring(item.file.size()), L' ',
+                            std::to_wstring(item.command.size())));
+        const Program runner = Play({item, Mark(mark)});
+
+        const MessageDialog box;
+        Screenshot(L"start_item_program_too_long_" + mark, box);
+        const std::wstring shown = named.size() > kLongestPath ? Concat(named.substr(0, 32), L" ... ",
+                                                                        named.substr(named.size() - 32))
+                                                               : named;
+        EXPECT_EQ(box.Message(), Quoted(shown) + L" could not be started. File name is too long.");
+        box.Answer(IDOK);
+        EXPECT_EQ(runner.WaitForExit(), 0U);
+        EXPECT_THAT(Marks(), Contains(mark));
+    }
+    EXPECT_THAT(probe.Starts(), IsEmpty());
 }
 
 TEST(ConsoleItem, QuotesAFileButNotACommand) {

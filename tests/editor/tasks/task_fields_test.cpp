@@ -139,6 +139,9 @@ TEST(TaskFields, Refusals) {
     }
 }
 
+constexpr wchar_t kPathTooLong[] =
+    L"This path is too long: Windows allows at most 259 characters. Please, choose a shorter one!";
+
 // # stands for a path one character longer than Windows takes.
 TEST(TaskFields, APathThatGoesToWindowsIsNoLongerThanItTakes) {
     const std::wstring tooLong = LR"(C:\)" + std::wstring(257, L'x');
@@ -151,27 +154,29 @@ TEST(TaskFields, APathThatGoesToWindowsIsNoLongerThanItTakes) {
         {L"Main|#|/x|C:\\|Normal|0|Main|-", true},
         {L"DOS|#||-|Normal|0|-|-", true},
         {L"Watch|a.exe|If it starts...|#|-|0|No|-", true},
+        {L"Watch|#|Content changes...|C:\\a.exe|-|0|No|-", true},
         {L"Explorer|#|Copy File|C:\\|-|0|-|No", true},
         {L"Explorer|C:\\a|Move Folder|#|-|0|-|No", true},
         {L"Explorer|C:\\a|Rename File|#|-|0|-|-", true},
         {L"Explorer|#|Delete File|Recycle Bin|-|0|-|-", true},
         {L"Explorer|#|Explore|#|Normal|0|-|-", true},
-        // Neither the name of a new folder nor a remote path is handed to the shell as it stands.
-        {L"Explorer|#|New Folder|C:\\|-|0|-|-", false},
+        {L"Explorer|#|FTP - Download|remote|-|0|-|Site", true},
+        {L"Command|Change wallpaper|Wallpaper|#|Stretch|0|-|-", true},
+        {L"Command|Screen capture|Window|#|85|0|-|Yes", true},
+        {L"Cycle|Cycle wallpapers|Sort|#|Auto|00:05:00|Yes|No Balloon", true},
+        // A process is watched by its name, and a remote path goes to the server.
+        {L"Watch|#|If it ends...|C:\\a.exe|-|0|No|-", false},
         {L"Explorer|C:\\a.txt|FTP - Upload|#|-|0|-|Site", false},
         {L"Keystroke|Text|#|#|-|0|-|-", false},
+        {L"Command|Alert|Reminder|#|-|0|-|-", false},
         {L"Start|\"a b.exe\"||C:\\|Normal|0|No|-", false},
     };
     for (const auto& [line, refused] : cases) {
         const Refusal refusal = RefuseLongPaths(test::ItemOf(ReplaceAll(line, L"#", tooLong)));
-        EXPECT_EQ(refusal.has_value(), refused) << line;
-        if (refusal) {
-            EXPECT_EQ(*refusal,
-                      L"This path is too long: Windows allows at most 259 characters. Please, choose "
-                      L"a shorter one!");
-        }
+        EXPECT_EQ(refusal, refused ? Refusal(kPathTooLong) : std::nullopt) << line;
     }
-    EXPECT_FALSE(RefuseLongPaths(test::ItemOf(L"Start|" + tooLong.substr(1) + L"|||Normal|0|No|-")));
+    EXPECT_EQ(RefuseLongPaths(test::ItemOf(L"Start|" + tooLong.substr(1) + L"|||Normal|0|No|-")),
+              std::nullopt);
 
     const std::wstring address = L"https://example.org/?q=" + std::wstring(2'060, L'a');
     EXPECT_FALSE(RefuseLongPaths(test::ItemOf(L"Start|" + address + L"|||Normal|0|No|-")));
@@ -181,6 +186,68 @@ TEST(TaskFields, APathThatGoesToWindowsIsNoLongerThanItTakes) {
         L"This web address is too long: Windows allows at most 2083 characters. Please, choose a shorter "
         L"one!");
     EXPECT_TRUE(RefuseLongPaths(test::ItemOf(L"Start|a.exe||" + address + L"|Normal|0|No|-")));
+}
+
+// A path of exactly this many characters.
+std::wstring PathOf(size_t length, const std::wstring& ending = L"") {
+    return LR"(C:\)" + std::wstring(length - 3 - ending.size(), L'x') + ending;
+}
+
+TEST(TaskFields, APathIsCheckedAsWindowsReadsItAndAProgramAsItIsStarted) {
+    const std::wstring newFolder =
+        L"The new folder's path, its location and name together, is too long: Windows allows at most 247 "
+        L"characters. Please, choose a shorter one!";
+    const std::wstring inFolder =
+        L"The path in the target folder, the folder and the name together, is too long: Windows allows at most "
+        L"259 characters. Please, choose a shorter one!";
+    const std::wstring uniqueName =
+        L"This path leaves no room for a unique name such as shot(1).jpg, which a capture takes when the file "
+        L"exists: Windows allows at most 259 characters. Please, choose a shorter one!";
+    const std::wstring toShell =
+        L"The file and its parameters are too long together: Windows allows at most 2083 characters. Please, "
+        L"choose shorter ones!";
+    const std::wstring toProcess =
+        L"The program and its parameters are too long together: Windows allows at most 32766 characters. "
+        L"Please, choose shorter ones!";
+    const auto parameters = [](size_t length) { return std::wstring(length, L'p'); };
+    const struct {
+        std::wstring line;
+        Refusal refusal;
+    } cases[] = {
+        {L"Explorer|" + std::wstring(20, L'n') + L"|New Folder|" + PathOf(250) + L"|-|0|-|-", newFolder},
+        {L"Explorer|n|New Folder|" + PathOf(259) + L"|-|0|-|-", newFolder},
+        {L"Explorer|nnn|New Folder|" + PathOf(244) + L"\\|-|0|-|-", newFolder},
+        {L"Explorer|nnnnnn|New Folder|" + PathOf(240) + L"|-|0|-|-", std::nullopt},
+        {L"Explorer|" + PathOf(250, L"\\a.txt") + L"|Rename File|" + std::wstring(16, L'b') + L".txt|-|0|-|-",
+         kPathTooLong},
+        {L"Explorer|" + PathOf(250, L"\\a.txt") + L"|Rename File|" + std::wstring(4, L'b') + L".txt|-|0|-|-",
+         std::nullopt},
+        {L"Explorer|" + PathOf(250, L"\\a.txt") + L"|Rename File|C:\\b.txt|-|0|-|-", std::nullopt},
+        {L"Explorer|C:\\a.txt|Copy File|" + PathOf(255, L"\\") + L"|-|0|-|No", inFolder},
+        {L"Explorer|C:\\a.txt|Move File|" + PathOf(254, L"\\") + L"|-|0|-|No", std::nullopt},
+        {L"Explorer|C:\\*.txt|Copy File|" + PathOf(259, L"\\") + L"|-|0|-|No", std::nullopt},
+        {L"Explorer|C:\\data|Move Folder|" + PathOf(256, L"\\") + L"|-|0|-|No", inFolder},
+        {L"Explorer|C:\\a.txt|Copy File|" + PathOf(259) + L"|-|0|-|No", std::nullopt},
+        {L"Command|Screen capture|Screen|" + PathOf(257, L".jpg") + L"|85|0|-|Make Unique", uniqueName},
+        {L"Command|Screen capture|Screen|" + PathOf(253, L"(7).jpg") + L"|85|0|-|Make Unique", std::nullopt},
+        {L"Command|Screen capture|Screen|" + PathOf(256, L".jpg") + L"|85|0|-|Make Unique", std::nullopt},
+        {L"Command|Screen capture|Screen|" + PathOf(259, L".jpg") + L"|85|0|-|Yes", std::nullopt},
+        // What the runner hands the shell or process creation as one request.
+        {L"Start|C:\\a.exe|" + parameters(2'100) + L"|C:\\|Normal|0|No|-", toShell},
+        {L"Start|C:\\a.exe|" + parameters(1'900) + L"|C:\\|Normal|0|No|-", std::nullopt},
+        {L"Start|C:\\a.txt|" + parameters(2'100) + L"|C:\\|Normal|0|Yes|-", toShell},
+        {L"Start|C:\\a.exe|" + parameters(2'100) + L"|C:\\|Normal|0|Yes|-", std::nullopt},
+        {L"Start|C:\\a.exe|" + parameters(32'755) + L"|C:\\|Normal|0|Yes|-", std::nullopt},
+        {L"Start|C:\\a.exe|" + parameters(32'756) + L"|C:\\|Normal|0|Yes|-", toProcess},
+        {L"Main|C:\\a.exe|" + parameters(32'767) + L"|C:\\|Normal|0|Main|-", toProcess},
+        {L"DOS|C:\\a.exe|" + parameters(32'767) + L"|-|Normal|0|-|-", toProcess},
+        // Shown, the command runs inside the command interpreter, which takes room of its own.
+        {L"DOS|a.exe|" + parameters(32'740) + L"|-|Hide|0|-|-", std::nullopt},
+        {L"DOS|a.exe|" + parameters(32'740) + L"|-|Show|0|-|-", toProcess},
+    };
+    for (const auto& [line, refusal] : cases) {
+        EXPECT_EQ(RefuseLongPaths(test::ItemOf(line)), refusal) << line.substr(0, 60) << ' ' << line.size();
+    }
 }
 
 }  // namespace
