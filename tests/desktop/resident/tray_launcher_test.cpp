@@ -247,16 +247,18 @@ std::wstring ExpectOneRunForEachPress(const StampedFavorites& favorites, const H
                                       const std::vector<UINT>& pressed) {
     std::ignore = WaitFor([&] { return favorites.Runs() == pressed; });
     const std::vector<UINT> runs = favorites.Runs();
+    const auto line = [](const std::wstring& key, UINT pressedCount, UINT reportedCount, UINT runCount) {
+        wchar_t text[64];
+        swprintf(text, std::size(text), L"%-9ls %8u %9u %5u\n", key.c_str(), pressedCount, reportedCount,
+                 runCount);
+        return std::wstring(text);
+    };
     std::wstring counts = L"key        pressed  reported  runs\n";
     for (int slot = 0; slot < kFavoriteSlots; ++slot) {
-        wchar_t line[64];
-        swprintf(line, std::size(line), L"%-9ls %8u %9u %5u\n", HotKeyOfSlot(slot).text.c_str(),
-                 pressed[slot], reported[slot], runs[slot]);
-        counts += line;
+        counts += line(HotKeyOfSlot(slot).text, pressed[slot], reported[slot], runs[slot]);
     }
-    counts += Concat(L"all       ", std::to_wstring(std::reduce(pressed.begin(), pressed.end())), L"  ",
-                     std::to_wstring(reported.Total()), L"  ",
-                     std::to_wstring(std::reduce(runs.begin(), runs.end())), L'\n');
+    counts += line(L"all", std::reduce(pressed.begin(), pressed.end()), reported.Total(),
+                   std::reduce(runs.begin(), runs.end()));
     EXPECT_EQ(runs, pressed) << ToUtf8(counts);
     return counts;
 }
