@@ -7,9 +7,11 @@
 #include "common/store/keywords.h"
 #include "common/store/pointer_file.h"
 #include "common/store/settings.h"
+#include "common/system/macro_start.h"
 #include "common/system/shell.h"
 #include "common/system/tray_launcher.h"
 #include "common/ui/com_apartment.h"
+#include "common/ui/message_box.h"
 
 namespace orvelta::tray {
 namespace {
@@ -55,7 +57,7 @@ void Menu::OnTrayHotKey(int id) {
     if (id == kEditorHotKey) {
         editorTimer_.Start(kEditorDelay);
     } else {
-        OpenFavorite(favorites_.at(id));
+        RunFavorite(favorites_.at(id));
     }
 }
 
@@ -79,7 +81,7 @@ ui::Menu Menu::BuildFavoritesMenu() {
     ui::Menu menu;
     for (const auto& [slot, path] : favorites_) {
         menu.push_back({Concat(ui::EscapeAmpersands(ExtractFileName(path)), L'\t', HotKeyOfSlot(slot).text),
-                        ThenReload([this, file = path] { OpenFavorite(file); })});
+                        ThenReload([this, file = path] { RunFavorite(file); })});
     }
     return menu;
 }
@@ -87,8 +89,9 @@ ui::Menu Menu::BuildFavoritesMenu() {
 ui::Menu Menu::RefreshRecentMenu() {
     ui::Menu menu;
     for (const std::wstring& name : recentMacros_) {
-        menu.push_back({ui::EscapeAmpersands(MacroCaption(name)),
-                        ThenReload([this, name] { Open(InstalledFile(kRunnerProgram), L'/' + name); })});
+        menu.push_back({ui::EscapeAmpersands(MacroCaption(name)), ThenReload([this, name] {
+                            ReportIfNotRun(MacroCaption(name), StartMacroByName(name));
+                        })});
     }
     return menu;
 }
@@ -100,20 +103,28 @@ ui::Action Menu::ThenReload(ui::Action launch) {
     };
 }
 
-void Menu::Open(const std::wstring& file, const std::wstring& parameters, const std::wstring& folder) {
+// A stored path may have been set to anything, and only a macro file starts a macro.
+void Menu::RunFavorite(const std::wstring& path) {
+    const std::wstring caption = ExtractFileName(path);
+    if (!IsPointerPath(path)) {
+        ui::ShowError(Concat(Quoted(caption), L" could not be run.", kLineBreak, Quoted(path),
+                             L" is not a macro file."));
+        return;
+    }
     const ui::ComApartment apartment;
-    std::ignore = ShellOpen(file, parameters, folder, SW_SHOWNORMAL, Handle());
+    ReportIfNotRun(caption, StartMacroFile(path, Handle()));
 }
 
-// A stored path may have been set to anything, and only a macro file starts a macro.
-void Menu::OpenFavorite(const std::wstring& path) {
-    if (IsPointerPath(path)) {
-        Open(path);
+// The keys stay live while the box is open: each press that starts nothing has a box of its own.
+void Menu::ReportIfNotRun(std::wstring_view caption, DWORD error) {
+    if (error != ERROR_SUCCESS) {
+        ui::ShowError(RunFailureMessage(caption, error));
     }
 }
 
 void Menu::StartInstalled(const wchar_t* program) {
-    Open(InstalledFile(program), {}, GetInstallFolder());
+    const ui::ComApartment apartment;
+    std::ignore = ShellOpen(InstalledFile(program), {}, GetInstallFolder(), SW_SHOWNORMAL, Handle());
 }
 
 void Menu::OnEditorDelayPassed() {

@@ -29,8 +29,8 @@ private:
     // The action of an entry that starts something, after which the launcher goes back to sleep.
     ui::Action ThenReload(ui::Action launch);
 
-    void Open(const std::wstring& file, const std::wstring& parameters = {}, const std::wstring& folder = {});
-    void OpenFavorite(const std::wstring& path);
+    void RunFavorite(const std::wstring& path);
+    void ReportIfNotRun(std::wstring_view caption, DWORD error);
     void StartInstalled(const wchar_t* program);
     void OnEditorDelayPassed();
 

@@ -7,7 +7,6 @@
 #include "common/store/machine_copy.h"
 #include "common/store/pointer_file.h"
 #include "common/store/settings.h"
-#include "common/system/error_text.h"
 #include "common/system/file_types.h"
 #include "common/system/installation.h"
 #include "common/system/macro_start.h"
@@ -52,11 +51,6 @@ std::wstring_view CommandOf(std::wstring_view key) {
 void ShellOpenCommandLine(std::wstring_view commandLine) {
     const ProgramCall call = SplitCommandLine(commandLine);
     std::ignore = ShellOpen(call.program, call.parameters);
-}
-
-std::wstring RunFailureMessage(const std::wstring& name, DWORD error) {
-    return Concat(Quoted(MacroCaption(name)), L" could not be run.", kLineBreak,
-                  DescribeFileError(error, InstalledFile(kRunnerProgram), L"could not be started"));
 }
 
 }  // namespace
@@ -199,7 +193,7 @@ void Dispatcher::Run(const ui::Action& afterwards) {
     }
     if (const DWORD error = StartMacroFile(to_.workspace.MacroPath(), to_.window.Handle());
         error != ERROR_SUCCESS) {
-        to_.prompts.ReportFailure(RunFailureMessage(to_.workspace.MacroName(), error));
+        to_.prompts.ReportFailure(RunFailureMessage(MacroCaption(to_.workspace.MacroName()), error));
         return;
     }
     afterwards();

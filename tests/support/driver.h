@@ -18,6 +18,7 @@
 #include "tests/support/controls.h"
 #include "tests/support/dialogs.h"
 #include "tests/support/folders.h"
+#include "tests/support/hot_keys.h"
 #include "tests/support/input.h"
 #include "tests/support/lists.h"
 #include "tests/support/menus.h"

@@ -2,11 +2,11 @@
 
 #include "common/store/favorites.h"
 #include "common/store/settings.h"
-#include "common/system/error_text.h"
 #include "common/system/files.h"
 #include "common/system/registry.h"
 #include "common/system/tray_launcher.h"
 #include "tests/desktop/editor/editor_driver.h"
+#include "tests/support/macro_file_type.h"
 
 namespace orvelta::test {
 namespace {
@@ -72,17 +72,6 @@ TEST(EditorRun, ANewTrayLauncherTakesOverFromTheOldOne) {
     EXPECT_TRUE(WaitFor([] { return IsMade(L"made"); }));
 }
 
-// How the file type of macro files may have been broken since the editor registered it.
-void RemoveFileType(const Probe&) {
-    ASSERT_TRUE(DeleteRegKeyTree(HKEY_CLASSES_ROOT, L".ovx"));
-}
-
-void GiveFileTypeTo(const Probe& other) {
-    ASSERT_TRUE(WriteRegString(HKEY_CLASSES_ROOT, L".ovx", L"", L"Other Type") &&
-                WriteRegString(HKEY_CLASSES_ROOT, LR"(Other Type\shell\open\command)", L"",
-                               Quoted(other.Path()) + LR"( "%1")"));
-}
-
 struct RunCommand {
     const wchar_t* caption;
     // Whether the editor has stepped aside as this command asks.
@@ -102,7 +91,7 @@ constexpr RunCommand kRunCommands[] = {
 TEST(EditorRun, RunsWithTheInstalledRunnerWhenTheFileTypeIsGoneOrTaken) {
     const Probe other(L"other.exe");
     int made = 0;
-    for (void (*breakFileType)(const Probe&) : {RemoveFileType, GiveFileTypeTo}) {
+    for (void (*breakFileType)(const Probe&) : kBrokenFileTypes) {
         for (const RunCommand& run : kRunCommands) {
             SCOPED_TRACE(run.caption);
             ASSERT_TRUE(WriteSetting(Setting::Tray, L"Off"));
@@ -117,11 +106,6 @@ TEST(EditorRun, RunsWithTheInstalledRunnerWhenTheFileTypeIsGoneOrTaken) {
     }
 }
 
-std::wstring RunFailure(DWORD error) {
-    return Concat(L"\"Daily.ovx\" could not be run.\r\n",
-                  DescribeFileError(error, Installed(L"ovplay.exe"), L"could not be started"));
-}
-
 TEST(EditorRun, SaysWhyWhenNoRunnerCanBeStartedAndTheEditorStays) {
     ASSERT_TRUE(RemoveFile(Installed(L"ovplay.exe")));
     const Editor editor(StoreMacroFile(L"Daily", {MakeFolder(L"made")}));
@@ -129,7 +113,7 @@ TEST(EditorRun, SaysWhyWhenNoRunnerCanBeStartedAndTheEditorStays) {
         SCOPED_TRACE(run.caption);
         editor.Command({L"File", L"Run", run.caption});
         const MessageDialog box;
-        EXPECT_EQ(box.Message(), RunFailure(ERROR_FILE_NOT_FOUND));
+        EXPECT_EQ(box.Message(), RunFailure(L"Daily.ovx", ERROR_FILE_NOT_FOUND));
         if (run.caption == kRunCommands[0].caption) {
             Screenshot(L"run_failed", box);
         }
@@ -148,7 +132,7 @@ TEST(EditorRun, NamesARunnerThatIsNoProgramInWindowsOwnSentence) {
     editor.Command({L"File", L"Run", kRunCommands[0].caption});
     const MessageDialog box;
     Screenshot(L"run_failed_no_program", box);
-    EXPECT_EQ(box.Message(), RunFailure(ERROR_BAD_EXE_FORMAT));
+    EXPECT_EQ(box.Message(), RunFailure(L"Daily.ovx", ERROR_BAD_EXE_FORMAT));
     box.Answer(IDOK);
 }
 

@@ -129,4 +129,15 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK ServeRequests(int code, WPARAM
     return CallNextHookEx(nullptr, code, removal, data);
 }
 
+// Stays hooked for as long as the driver counts: a program's keys come whenever the user presses them.
+extern "C" __declspec(dllexport) LRESULT CALLBACK CountHotKeys(int code, WPARAM removal, LPARAM data) {
+    StayLoaded();
+    const auto& message = *reinterpret_cast<const MSG*>(data);
+    if (code == HC_ACTION && (removal & PM_REMOVE) && message.message == WM_HOTKEY) {
+        static const Shared<HotKeyJournal> journal(HotKeyJournalName(GetCurrentThreadId()));
+        ++journal->counts[LOBYTE(message.wParam)];
+    }
+    return CallNextHookEx(nullptr, code, removal, data);
+}
+
 }  // namespace orvelta::test::agent

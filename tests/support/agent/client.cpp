@@ -7,18 +7,16 @@ namespace {
 
 constexpr std::chrono::seconds kCatchUpLimit(10);
 
-using HookHandle = UniqueHandle<HHOOK, UnhookWindowsHookEx>;
+}  // namespace
 
-HookHandle HookInto(DWORD thread) {
+HookHandle HookInto(DWORD thread, const char* procedure) {
     static const HMODULE library = LoadLibraryW(TestProgramFile(L"test_agent.dll").c_str());
     if (!library) {
         Fail(L"Cannot load test_agent.dll");
     }
-    const auto address = reinterpret_cast<void*>(GetProcAddress(library, "ServeRequests"));
+    const auto address = reinterpret_cast<void*>(GetProcAddress(library, procedure));
     return HookHandle(SetWindowsHookExW(WH_GETMESSAGE, reinterpret_cast<HOOKPROC>(address), library, thread));
 }
-
-}  // namespace
 
 Shared<Request> NewRequest(Task task, HWND window) {
     // Never reused, so that a late answer cannot pass for that of another request.
@@ -36,7 +34,7 @@ bool Submit(const Shared<Request>& request, DWORD thread, std::chrono::milliseco
     if (!life) {
         return false;
     }
-    const HookHandle hook = HookInto(thread);
+    const HookHandle hook = HookInto(thread, "ServeRequests");
     const auto isOver = [&] {
         return request->answered || WaitForSingleObject(life.Get(), 0) != WAIT_TIMEOUT;
     };

@@ -8,6 +8,11 @@
 // The driver's side of the agent.
 namespace orvelta::test::agent {
 
+using HookHandle = UniqueHandle<HHOOK, UnhookWindowsHookEx>;
+
+// Carries the agent into the thread, with one of its exported hook procedures. Null when that failed.
+HookHandle HookInto(DWORD thread, const char* procedure);
+
 Shared<Request> NewRequest(Task task, HWND window);
 
 // False when the thread ends first, or takes no message from its queue within the limit.

@@ -65,6 +65,15 @@ struct TrayJournal {
 
 inline constexpr wchar_t kTrayJournalName[] = L"OrveltaTestTrayJournal";
 
+// How many WM_HOTKEY messages one thread has taken from its queue, by the low byte of the hot key's id.
+struct HotKeyJournal {
+    std::atomic<UINT> counts[256];
+};
+
+inline std::wstring HotKeyJournalName(DWORD thread) {
+    return L"OrveltaTestHotKeys-" + std::to_wstring(thread);
+}
+
 // A T in named shared memory, zeroed by whoever comes first.
 template <typename T>
 class Shared {

@@ -21,17 +21,26 @@ HWND button;
 constexpr int kButtonId = 1;
 constexpr SIZE kButtonSize{120, 32};
 
-// In a single write, since several instances share the file.
+// Several instances share the file. Of twenty that start together, two have been seen under Wine to leave one
+// record where each had written its own in full, so each appends under a lock. Its byte lies far beyond any
+// record, where no reader meets it.
 void Record(Event event, std::wstring_view text = {}) {
     event.textLength = static_cast<UINT>(text.size());
     std::string bytes(reinterpret_cast<const char*>(&event), sizeof event);
     bytes.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
 
-    const KernelHandle file(CreateFileW((GetProgramPath() + kEventsSuffix).c_str(), FILE_APPEND_DATA,
+    const KernelHandle file(CreateFileW((GetProgramPath() + kEventsSuffix).c_str(), GENERIC_WRITE,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, 0,
                                         nullptr));
+    OVERLAPPED lock{.OffsetHigh = 0x40000000};
+    if (!file || !LockFileEx(file.Get(), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &lock)) {
+        return;
+    }
     DWORD written = 0;
-    WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    if (SetFilePointerEx(file.Get(), {}, nullptr, FILE_END)) {
+        WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    }
+    UnlockFileEx(file.Get(), 0, 1, 0, &lock);
 }
 
 void RecordStart() {
