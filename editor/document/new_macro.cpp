@@ -29,17 +29,16 @@ bool AcceptNewMacroFile(const std::wstring& path, Prompts& prompts) {
     return !replaced || CheckErasable(*replaced, prompts);
 }
 
-// The file goes first: it is the likelier to fail, and the easier to put back.
-bool WriteFileAndContent(const StoredMacro& macro, const std::wstring& path, const MacroContent& content) {
-    const std::optional<std::string> oldBytes = ReadFileBytes(path);
-    if ((!oldBytes && FileExists(path)) || !WritePointerFile(path, macro.Name())) {
+// The file goes last: until it names the macro, a forced end leaves a new macro that the next start erases.
+// A namesake that the user has let go is written over, its items all at once.
+bool WriteContentAndFile(const StoredMacro& macro, const std::wstring& path, const MacroContent& content) {
+    if (!ReadFileBytes(path) && FileExists(path)) {
         return false;
     }
-    if (macro.WriteContent(path, content)) {
-        return true;
-    }
-    std::ignore = oldBytes ? WriteFileBytes(path, *oldBytes) : DeletePointerFile(path);
-    return false;
+    const auto write = [&] {
+        return macro.WriteContent(path, content) && WritePointerFile(path, macro.Name());
+    };
+    return macro.Exists() ? write() : macro.Create(write);
 }
 
 }  // namespace
@@ -60,7 +59,7 @@ bool CreateWholeMacro(const std::wstring& path, const MacroContent& content, Mac
         return false;
     }
     const StoredMacro macro(MacroNameOfPath(path));
-    if (!WriteFileAndContent(macro, path, content)) {
+    if (!WriteContentAndFile(macro, path, content)) {
         prompts.ReportFailure(NotWrittenMessage(path));
         return false;
     }
