@@ -492,27 +492,27 @@ bool StoredMacro::StageItems(std::span<const MacroItem> items) const {
            stage(kSkipKey, SkipMark);
 }
 
-// In the order of the Module values, so that Windows, which lists values in the order of their making, pairs
-// them by position. A mark that the list lacks, of an item added meanwhile, stays as it is.
+// In the order of the stored marks, which were made with the Module values, so that Windows, which lists
+// values in the order of their making, pairs them by position. A mark that the list lacks, of an item added
+// meanwhile, stays as it is.
 bool StoredMacro::StageSkipMarks(std::span<const MacroItem> items) const {
-    std::map<std::wstring, std::wstring> marks;
-    for (RegValue& value : EnumRegValues(root_, FieldKey(kSkipKey))) {
-        marks[ToLower(value.name)] = std::move(value.text);
-    }
+    std::map<std::wstring, const MacroItem*> listed;
     for (const MacroItem& item : items) {
-        marks[ToLower(item.id)] = SkipMark(item);
+        listed.emplace(ToLower(item.id), &item);
     }
-    TextList ids;
-    ListRegValueNames(root_, FieldKey(kModuleKey), ids);
-    std::vector<RegValue> values;
-    values.reserve(ids.size());
-    for (std::wstring& id : ids) {
-        if (const auto mark = marks.find(ToLower(id)); mark != marks.end()) {
-            values.push_back({std::move(id), mark->second});
+    std::vector<RegValue> values = EnumRegValues(root_, FieldKey(kSkipKey));
+    for (RegValue& value : values) {
+        if (const auto item = listed.find(ToLower(value.name)); item != listed.end()) {
+            value.text = SkipMark(*item->second);
+            listed.erase(item);
         }
     }
-    return values.empty() ? CreateRegKey(root_, StagedKey(kSkipKey))
-                          : WriteRegStrings(root_, StagedKey(kSkipKey), values);
+    for (const MacroItem& item : items) {
+        if (listed.contains(ToLower(item.id))) {
+            values.push_back({item.id, SkipMark(item)});
+        }
+    }
+    return WriteRegStrings(root_, StagedKey(kSkipKey), values);
 }
 
 bool StoredMacro::DropStagedItems() const {
