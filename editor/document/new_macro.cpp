@@ -29,16 +29,26 @@ bool AcceptNewMacroFile(const std::wstring& path, Prompts& prompts) {
     return !replaced || CheckErasable(*replaced, prompts);
 }
 
-// The file goes last: until it names the macro, a forced end leaves a new macro that the next start erases.
-// A namesake that the user has let go is written over, its items all at once.
+// A new macro is made whole before its file is written: until the file names it, a forced end leaves a macro
+// that the next start erases. A namesake that the user has let go already has the file, which is written
+// first as before, being the likelier to fail and the easier to put back; its items change all at once.
 bool WriteContentAndFile(const StoredMacro& macro, const std::wstring& path, const MacroContent& content) {
-    if (!ReadFileBytes(path) && FileExists(path)) {
+    const std::optional<std::string> oldBytes = ReadFileBytes(path);
+    if (!oldBytes && FileExists(path)) {
         return false;
     }
-    const auto write = [&] {
-        return macro.WriteContent(path, content) && WritePointerFile(path, macro.Name());
-    };
-    return macro.Exists() ? write() : macro.Create(write);
+    if (!macro.Exists()) {
+        return macro.Create(
+            [&] { return macro.WriteContent(path, content) && WritePointerFile(path, macro.Name()); });
+    }
+    if (!WritePointerFile(path, macro.Name())) {
+        return false;
+    }
+    if (macro.WriteContent(path, content)) {
+        return true;
+    }
+    std::ignore = oldBytes ? WriteFileBytes(path, *oldBytes) : DeletePointerFile(path);
+    return false;
 }
 
 }  // namespace
