@@ -481,11 +481,14 @@ std::wstring StoredMacro::StagedKey(const wchar_t* subKey) const {
     return Concat(key_.value(), L'\\', StagedKeyName(subKey));
 }
 
-// Every item key gets its staged copy, also an empty one: a copy that is missing is one already swapped.
+// Every item key gets its staged copy, also an empty one: a copy that is missing is one already swapped. Only
+// an item key that is missing itself needs no empty copy.
 bool StoredMacro::StageItems(std::span<const MacroItem> items) const {
     const auto stage = [&](const wchar_t* subKey, const auto& text) {
-        return items.empty() ? CreateRegKey(root_, StagedKey(subKey))
-                             : WriteRegStrings(root_, StagedKey(subKey), ValuesOf(items, text));
+        if (items.empty()) {
+            return !RegKeyExists(root_, FieldKey(subKey)) || CreateRegKey(root_, StagedKey(subKey));
+        }
+        return WriteRegStrings(root_, StagedKey(subKey), ValuesOf(items, text));
     };
     return std::ranges::all_of(kFields,
                                [&](const Field& field) { return stage(field.subKey, field.member); }) &&
