@@ -22,6 +22,8 @@ def run_saves():
     for count in SAVED_COUNTS:
         figures["save", count] = desktop.seconds_printed(PREPARE, "save", f"Folders{count}")
         figures["bare", count] = desktop.observe("run", f"{BARE_MACRO} save Folders{count}")[1] / 1e6
+        figures["ticks", count] = desktop.seconds_printed(PREPARE, "ticks", f"Folders{count}")
+        figures["bare ticks", count] = desktop.observe("run", f"{BARE_MACRO} ticks Folders{count}")[1] / 1e6
     return figures
 
 
@@ -32,6 +34,11 @@ def measure_saves():
     m = table.medians(run_saves)
     for count in SAVED_COUNTS:
         table.print_ratio(f"{count:,} items", m["save", count], m["bare", count], table.ms, at_most=2)
+    # Beyond the floor's writes, the store reads the marks once, for those of items added meanwhile, and takes
+    # some thirty registry calls to stage and swap the key.
+    table.print_section("Saving check marks alone, all at once. Floor: a bare program writing each in place")
+    for count in SAVED_COUNTS:
+        table.print_ratio(f"{count:,} items", m["ticks", count], m["bare ticks", count], table.ms, at_most=4)
 
 
 def measure_editor():

@@ -1,9 +1,9 @@
 // The floor for reading and for running a macro of "New Folder" items: one call for each value and one for
 // each folder, no window, no checks. And the floor for saving one: the same values written anew, one call for
 // each, into item keys that are deleted first, with no care for what a forced end or a reader meanwhile
-// finds.
+// finds. And the floor for saving check marks alone: each Skip value written over in place.
 //
-//     bare_macro read|run|save <macro>
+//     bare_macro read|run|save|ticks <macro>
 
 #include <windows.h>
 
@@ -71,6 +71,22 @@ int Save(const std::wstring& macro) {
     return static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count());
 }
 
+int SaveTicks(const std::wstring& macro) {
+    Column names;
+    const Column marks = ReadColumn(macro, L"Skip", &names);
+    const auto start = std::chrono::steady_clock::now();
+    HKEY key = nullptr;
+    RegOpenKeyExW(HKEY_CURRENT_USER, FieldKey(macro, L"Skip").c_str(), 0, KEY_SET_VALUE, &key);
+    for (size_t value = 0; value < marks.size(); ++value) {
+        const std::wstring text = marks[value].empty() ? L"Skip" : L"";
+        RegSetValueExW(key, names[value].c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                       static_cast<DWORD>(text.size() * sizeof(wchar_t)));
+    }
+    RegCloseKey(key);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count());
+}
+
 }  // namespace
 
 // The exit code is the number of items, or for a save its microseconds.
@@ -79,6 +95,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t* commandLine, int) {
     const std::wstring macro = line.substr(line.find(L' ') + 1);
     if (line.starts_with(L"save")) {
         return Save(macro);
+    }
+    if (line.starts_with(L"ticks")) {
+        return SaveTicks(macro);
     }
     for (const wchar_t* field : {L"Module", L"Command", L"Window", L"Wait", L"Overwrite", L"Skip"}) {
         ReadColumn(macro, field);

@@ -5,9 +5,12 @@
 //     prepare editor <macro>...       the editor's tabs, and no tip of the day
 //     prepare save <macro>            saves the macro with its first two items swapped, as the editor does,
 //                                     and prints the seconds that the store takes for it
+//     prepare ticks <macro>           saves every item's check mark turned over, as the editor does when the
+//                                     marks alone have changed, and prints the seconds that the store takes
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 
 #include "common/store/ftp_profile.h"
 #include "common/store/pointer_file.h"
@@ -34,6 +37,15 @@ bool StoreMacro(const std::wstring& name, const std::wstring& itemFile) {
            macro.ReplaceItems(items, 1);
 }
 
+bool PrintSeconds(const std::function<bool()>& save) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!save()) {
+        return false;
+    }
+    std::printf("%.6f\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return true;
+}
+
 bool SaveMoved(const std::wstring& name) {
     const StoredMacro macro(name);
     std::vector<MacroItem> items = macro.ReadItems();
@@ -41,17 +53,24 @@ bool SaveMoved(const std::wstring& name) {
         return false;
     }
     std::swap(items[0], items[1]);
-    const auto start = std::chrono::steady_clock::now();
-    if (!macro.ReplaceItems(items, 1)) {
-        return false;
+    return PrintSeconds([&] { return macro.ReplaceItems(items, 1); });
+}
+
+bool SaveTurnedTicks(const std::wstring& name) {
+    const StoredMacro macro(name);
+    std::vector<MacroItem> items = macro.ReadItems();
+    for (MacroItem& item : items) {
+        item.skip = !item.skip;
     }
-    std::printf("%.6f\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    return true;
+    return PrintSeconds([&] { return macro.WriteSkipMarks(items); });
 }
 
 bool Prepare(const std::wstring& what, const TextList& with) {
     if (what == L"save") {
         return SaveMoved(with.at(0));
+    }
+    if (what == L"ticks") {
+        return SaveTurnedTicks(with.at(0));
     }
     if (what == L"macro") {
         return StoreMacro(with.at(0), with.at(1));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,12 @@ inline constexpr wchar_t kMacrosKey[] = L"Software\\Orvelta\\Macros";
 inline constexpr wchar_t kFtpKey[] = L"Software\\Orvelta\\FTP";
 // One value for each macro whose items were ever rewritten whole, in the hive of the macro.
 inline constexpr wchar_t kRewritesKey[] = L"Software\\Orvelta\\Rewrites";
+// One value for each macro that a program is making anew, until the macro is whole with its pointer file.
+inline constexpr wchar_t kCreationsKey[] = L"Software\\Orvelta\\Creations";
+
+// The sub keys of a macro that hold its items: one value for each item, named by its id, in each.
+inline constexpr std::array<const wchar_t*, 9> kItemKeyNames{
+    L"Module", L"File", L"Command", L"Target", L"Window", L"Delay", L"Wait", L"Overwrite", L"Skip"};
 
 // A macro or profile name that is empty or holds a backslash or a control character names nothing:
 // as a key path it would address a neighbour, or all of them.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/base/text.h"
+#include "common/store/key_names.h"
 
 namespace orvelta {
 namespace {
@@ -68,6 +69,19 @@ RewriteMark NextRewrite(const std::optional<RewriteMark>& last) {
 
 std::wstring StagedKeyName(std::wstring_view itemKey) {
     return Concat(itemKey, L".new");
+}
+
+std::wstring StagedPath(std::wstring_view path) {
+    const std::wstring_view below = path.empty() ? path : path.substr(1);
+    const size_t slash = below.find(L'\\');
+    const std::wstring_view top = below.substr(0, slash);
+    const std::wstring_view rest = slash == below.npos ? std::wstring_view() : below.substr(slash);
+    const auto* item =
+        std::ranges::find_if(kItemKeyNames, [&](const wchar_t* name) { return EqualsNoCase(name, top); });
+    if (item != kItemKeyNames.end()) {
+        return Concat(L'\\', StagedKeyName(*item), rest);
+    }
+    return Concat(L'\\', kStagedValuesKey, std::wstring_view(path));
 }
 
 }  // namespace orvelta

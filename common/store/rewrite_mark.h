@@ -12,7 +12,8 @@
 // A rewrite writes the new items whole into staged copies of the item keys, beside the old items, which stay
 // as they are. Then it swaps each staged key for its item key. The mark, one value named by the macro, says
 // which of the two steps is under way, so that a reader knows where the whole macro is, and a later start
-// knows whether to drop the staged keys or to finish the swap.
+// knows whether to drop the staged keys or to finish the swap. A rewrite may stage only some of the item
+// keys: the others stay as they are.
 namespace orvelta {
 
 enum class RewriteStep {
@@ -43,5 +44,13 @@ RewriteMark NextRewrite(const std::optional<RewriteMark>& last);
 
 // Where a rewrite stages an item key.
 std::wstring StagedKeyName(std::wstring_view itemKey);
+
+// Where a rewrite of the whole macro stages the macro's own values, and every sub key that holds no items.
+// Applied once the items have taken their place.
+inline constexpr wchar_t kStagedValuesKey[] = L"Values.new";
+
+// Where a rewrite of the whole macro stages the key at this path below the macro's key (empty for the
+// macro's key itself, else beginning with a backslash). Item keys are known in any letter case.
+std::wstring StagedPath(std::wstring_view path);
 
 }  // namespace orvelta

@@ -10,28 +10,27 @@
 
 #include "common/base/text_list.h"
 #include "common/store/item_number.h"
+#include "common/store/pointer_file.h"
 #include "common/store/rewrite_mark.h"
 #include "common/system/registry.h"
 
 namespace orvelta {
 namespace {
 
-// An item is one value, named by its id, in each of nine sub keys: these eight and "Skip".
+// An item is one value, named by its id, in each of the nine item keys: these eight and "Skip".
 struct Field {
     const wchar_t* subKey;
     std::wstring MacroItem::*member;
 };
+constexpr const auto& kItemKeys = kItemKeyNames;
 constexpr std::array kFields{
-    Field{L"Module", &MacroItem::module},   Field{L"File", &MacroItem::file},
-    Field{L"Command", &MacroItem::command}, Field{L"Target", &MacroItem::target},
-    Field{L"Window", &MacroItem::window},   Field{L"Delay", &MacroItem::delay},
-    Field{L"Wait", &MacroItem::wait},       Field{L"Overwrite", &MacroItem::overwrite},
+    Field{kItemKeys[0], &MacroItem::module},  Field{kItemKeys[1], &MacroItem::file},
+    Field{kItemKeys[2], &MacroItem::command}, Field{kItemKeys[3], &MacroItem::target},
+    Field{kItemKeys[4], &MacroItem::window},  Field{kItemKeys[5], &MacroItem::delay},
+    Field{kItemKeys[6], &MacroItem::wait},    Field{kItemKeys[7], &MacroItem::overwrite},
 };
 constexpr const wchar_t* kModuleKey = kFields.front().subKey;
-constexpr const wchar_t* kSkipKey = L"Skip";
-constexpr std::array kItemKeys{kFields[0].subKey, kFields[1].subKey, kFields[2].subKey,
-                               kFields[3].subKey, kFields[4].subKey, kFields[5].subKey,
-                               kFields[6].subKey, kFields[7].subKey, kSkipKey};
+constexpr const wchar_t* kSkipKey = kItemKeys[8];
 
 // A rewrite's swap takes a few registry calls; a rewrite as a whole, a few seconds for the largest macros.
 // Waiting longer than this means that the other program hangs, and a reader then takes what it last read.
@@ -105,6 +104,10 @@ std::vector<MacroItem> SortedByNumber(std::vector<MacroItem> items) {
     return sorted;
 }
 
+const wchar_t* SkipMark(const MacroItem& item) {
+    return item.skip ? keyword::kSkip : L"";
+}
+
 template <typename Text>
 std::vector<RegValue> ValuesOf(std::span<const MacroItem> items, Text text) {
     std::vector<RegValue> values;
@@ -163,7 +166,13 @@ bool StoredMacro::Erase() const {
 }
 
 std::wstring StoredMacro::Read(MacroValue value) const {
-    return key_ ? ReadRegString(root_, *key_, NameOf(value)) : L"";
+    if (!key_) {
+        return L"";
+    }
+    // Only a restore stages the macro's own values, and they are whole once the mark says so.
+    const std::optional<RewriteMark> mark = ReadMark();
+    const bool staged = mark && mark->step == RewriteStep::Swapping;
+    return ReadStagedOrLive(FieldKey(kStagedValuesKey), *key_, NameOf(value), staged).value_or(L"");
 }
 
 bool StoredMacro::ReadFlag(MacroValue value) const {
@@ -244,32 +253,51 @@ bool StoredMacro::RemoveItem(const std::wstring& id) const {
 }
 
 bool StoredMacro::WriteSkipMarks(std::span<const MacroItem> items) const {
-    const auto mark = [](const MacroItem& item) { return item.skip ? keyword::kSkip : L""; };
-    return key_ && SettleRewrite() &&
-           (items.empty() || WriteRegStrings(root_, FieldKey(kSkipKey), ValuesOf(items, mark)));
+    if (!key_ || items.empty()) {
+        return key_ && SettleRewrite();
+    }
+    // In place, some marks would be stored and others not where this is cut off.
+    return RewriteStaged([&] { return StageSkipMarks(items); });
 }
 
 bool StoredMacro::ReplaceItems(std::span<const MacroItem> items, int firstNumber) const {
-    if (!key_ || !SettleRewrite()) {
-        return false;
-    }
     std::vector<MacroItem> numbered(items.begin(), items.end());
     for (MacroItem& item : numbered) {
         item.id = ItemId(firstNumber++);
     }
-    // Overwriting in place would not do: the values must also be created in the new order. So the new items
-    // are written whole beside the old ones, and only then take their place.
-    RewriteMark mark = NextRewrite(ReadMark());
+    // Overwriting in place would not do: the values must also be created in the new order.
+    return RewriteStaged([&] { return StageItems(numbered); });
+}
+
+bool StoredMacro::RewriteStaged(const std::function<bool()>& stage) const {
+    if (!key_ || !SettleRewrite()) {
+        return false;
+    }
+    const bool existed = Exists();
+    const RewriteMark mark = NextRewrite(ReadMark());
     if (!WriteMark(mark)) {
         return false;
     }
-    if (!StageItems(numbered) || !WriteMark({RewriteStep::Swapping, mark.serial, mark.writer})) {
-        std::ignore = DropStagedItems();
+    if (!DropStagedItems() || !stage() || !WriteMark({RewriteStep::Swapping, mark.serial, mark.writer})) {
+        std::ignore = DropStagedItems() && (existed || EraseIfEmpty());
         std::ignore = WriteMark({RewriteStep::Done, mark.serial, {}});
         return false;
     }
     // A failure here leaves the mark for the swap, and readers the new items; the next rewrite finishes it.
     return SwapStagedItems() && WriteMark({RewriteStep::Done, mark.serial, {}});
+}
+
+bool StoredMacro::Create(const std::function<bool()>& make) const {
+    const RewriteMark mark{.step = RewriteStep::Writing, .writer = OwnProcessStamp()};
+    if (!key_ || Exists() || !WriteRegString(root_, kCreationsKey, name_, FormatRewriteMark(mark))) {
+        return false;
+    }
+    const bool made = make();
+    if (!made) {
+        std::ignore = Erase();
+    }
+    std::ignore = DeleteRegValue(root_, kCreationsKey, name_);
+    return made;
 }
 
 bool StoredMacro::WriteContent(const std::wstring& path, const MacroContent& content) const {
@@ -345,7 +373,8 @@ bool StoredMacro::WriteFields(std::span<const MacroItem> items) const {
 }
 
 bool StoredMacro::WriteItems(std::span<const MacroItem> items) const {
-    return WriteSkipMarks(items) && WriteFields(items);
+    return (items.empty() || WriteRegStrings(root_, FieldKey(kSkipKey), ValuesOf(items, SkipMark))) &&
+           WriteFields(items);
 }
 
 std::optional<RewriteMark> StoredMacro::ReadMark() const {
@@ -361,7 +390,9 @@ bool StoredMacro::FinishRewrite() const {
     if (!mark || mark->step == RewriteStep::Done) {
         return true;
     }
-    const bool finished = mark->step == RewriteStep::Writing ? DropStagedItems() : SwapStagedItems();
+    // A key that holds nothing else was made for the staged keys of a macro that did not exist.
+    const bool finished =
+        mark->step == RewriteStep::Writing ? DropStagedItems() && EraseIfEmpty() : SwapStagedItems();
     return finished && WriteMark({RewriteStep::Done, mark->serial, {}});
 }
 
@@ -394,16 +425,22 @@ std::vector<RegValue> StoredMacro::ReadItemKey(const wchar_t* subKey, bool stage
 
 std::optional<std::wstring> StoredMacro::ReadItemValue(const wchar_t* subKey, const std::wstring& id,
                                                        bool staged) const {
-    if (staged && RegKeyExists(root_, StagedKey(subKey))) {
-        if (std::optional<std::wstring> text = FindRegString(root_, StagedKey(subKey), id)) {
+    return ReadStagedOrLive(StagedKey(subKey), FieldKey(subKey), id, staged);
+}
+
+std::optional<std::wstring> StoredMacro::ReadStagedOrLive(const std::wstring& stagedKey,
+                                                          const std::wstring& liveKey,
+                                                          const std::wstring& name, bool staged) const {
+    if (staged && RegKeyExists(root_, stagedKey)) {
+        if (std::optional<std::wstring> text = FindRegString(root_, stagedKey, name)) {
             return text;
         }
-        // Unless the swap has moved the key meanwhile, the new items lack this one.
-        if (RegKeyExists(root_, StagedKey(subKey))) {
+        // Unless the swap has moved or applied the key meanwhile, the new macro lacks this value.
+        if (RegKeyExists(root_, stagedKey)) {
             return std::nullopt;
         }
     }
-    return FindRegString(root_, FieldKey(subKey), id);
+    return FindRegString(root_, liveKey, name);
 }
 
 std::vector<MacroItem> StoredMacro::ReadItemsOnce(bool staged) const {
@@ -444,33 +481,102 @@ std::wstring StoredMacro::StagedKey(const wchar_t* subKey) const {
     return Concat(key_.value(), L'\\', StagedKeyName(subKey));
 }
 
-// Every item key gets its staged copy, also an empty one: a copy that is missing is one already swapped.
+// Every item key gets its staged copy, also an empty one: a copy that is missing is one already swapped. Only
+// an item key that is missing itself needs no empty copy.
 bool StoredMacro::StageItems(std::span<const MacroItem> items) const {
-    if (!DropStagedItems()) {
-        return false;
-    }
     const auto stage = [&](const wchar_t* subKey, const auto& text) {
-        return items.empty() ? CreateRegKey(root_, StagedKey(subKey))
-                             : WriteRegStrings(root_, StagedKey(subKey), ValuesOf(items, text));
+        if (items.empty()) {
+            return !RegKeyExists(root_, FieldKey(subKey)) || CreateRegKey(root_, StagedKey(subKey));
+        }
+        return WriteRegStrings(root_, StagedKey(subKey), ValuesOf(items, text));
     };
-    const auto mark = [](const MacroItem& item) { return item.skip ? keyword::kSkip : L""; };
     return std::ranges::all_of(kFields,
                                [&](const Field& field) { return stage(field.subKey, field.member); }) &&
-           stage(kSkipKey, mark);
+           stage(kSkipKey, SkipMark);
+}
+
+// In the order of the stored marks, which were made with the Module values, so that Windows, which lists
+// values in the order of their making, pairs them by position. A mark that the list lacks, of an item added
+// meanwhile, stays as it is.
+bool StoredMacro::StageSkipMarks(std::span<const MacroItem> items) const {
+    std::map<std::wstring, const MacroItem*> listed;
+    for (const MacroItem& item : items) {
+        listed.emplace(ToLower(item.id), &item);
+    }
+    std::vector<RegValue> values = EnumRegValues(root_, FieldKey(kSkipKey));
+    for (RegValue& value : values) {
+        if (const auto item = listed.find(ToLower(value.name)); item != listed.end()) {
+            value.text = SkipMark(*item->second);
+            listed.erase(item);
+        }
+    }
+    for (const MacroItem& item : items) {
+        if (listed.contains(ToLower(item.id))) {
+            values.push_back({item.id, SkipMark(item)});
+        }
+    }
+    return WriteRegStrings(root_, StagedKey(kSkipKey), values);
 }
 
 bool StoredMacro::DropStagedItems() const {
     return std::ranges::all_of(
-        kItemKeys, [this](const wchar_t* subKey) { return DeleteRegKeyTree(root_, StagedKey(subKey)); });
+               kItemKeys,
+               [this](const wchar_t* subKey) { return DeleteRegKeyTree(root_, StagedKey(subKey)); }) &&
+           DeleteRegKeyTree(root_, FieldKey(kStagedValuesKey));
 }
 
-// Each key changes in one step, and may be taken up again wherever this was cut off.
+// Each key changes in one step, and may be taken up again wherever this was cut off. The macro's own values
+// go last: readers take them from the staged key until it is gone.
 bool StoredMacro::SwapStagedItems() const {
-    return std::ranges::all_of(kItemKeys, [this](const wchar_t* subKey) {
-        return !RegKeyExists(root_, StagedKey(subKey)) ||
-               (DeleteRegKeyTree(root_, FieldKey(subKey)) &&
-                RenameRegKey(root_, *key_, StagedKeyName(subKey), subKey));
-    });
+    return std::ranges::all_of(kItemKeys,
+                               [this](const wchar_t* subKey) {
+                                   return !RegKeyExists(root_, StagedKey(subKey)) ||
+                                          (DeleteRegKeyTree(root_, FieldKey(subKey)) &&
+                                           RenameRegKey(root_, *key_, StagedKeyName(subKey), subKey));
+                               }) &&
+           (!RegKeyExists(root_, FieldKey(kStagedValuesKey)) || ApplyStagedValues());
+}
+
+// Whatever the staged values key lacks goes, then what it holds is copied over what is left.
+bool StoredMacro::ApplyStagedValues() const {
+    const std::wstring staged = FieldKey(kStagedValuesKey);
+    TextList kept;
+    ListRegValueNames(root_, staged, kept);
+    TextList names;
+    ListRegValueNames(root_, *key_, names);
+    const auto isKept = [&](const std::wstring& name) {
+        return std::ranges::any_of(kept,
+                                   [&](const std::wstring& other) { return EqualsNoCase(name, other); });
+    };
+    const auto isItemKey = [](const std::wstring& name) {
+        return std::ranges::any_of(kItemKeys, [&](const wchar_t* key) { return EqualsNoCase(name, key); }) ||
+               EqualsNoCase(name, kStagedValuesKey);
+    };
+    return std::ranges::all_of(names,
+                               [&](const std::wstring& name) {
+                                   return isKept(name) || DeleteRegValue(root_, *key_, name);
+                               }) &&
+           std::ranges::all_of(EnumRegSubKeys(root_, *key_),
+                               [&](const std::wstring& name) {
+                                   return isItemKey(name) || DeleteRegKeyTree(root_, FieldKey(name.c_str()));
+                               }) &&
+           CopyRegKeyTree(root_, staged, *key_) && DeleteRegKeyTree(root_, staged);
+}
+
+bool StoredMacro::EraseIfEmpty() const {
+    const RegKeyInfo info = QueryRegKeyInfo(root_, *key_);
+    return info.subKeyCount != 0 || info.valueCount != 0 || DeleteRegKey(root_, *key_) || !Exists();
+}
+
+bool StoredMacro::FinishCreation() const {
+    const std::optional<RewriteMark> mark = ParseRewriteMark(ReadRegString(root_, kCreationsKey, name_));
+    if (mark && mark->IsUnderWay()) {
+        return true;
+    }
+    // The pointer file is written last, so a macro that it names is whole.
+    const std::optional<std::wstring> held = ReadPointerFile(Read(MacroValue::Path));
+    return (!mark || (held && EqualsNoCase(*held, name_)) || Erase()) &&
+           DeleteRegValue(root_, kCreationsKey, name_);
 }
 
 bool FinishInterruptedRewrites(Hive hive) {
@@ -480,6 +586,9 @@ bool FinishInterruptedRewrites(Hive hive) {
         if (mark && mark->step != RewriteStep::Done && !mark->IsUnderWay()) {
             finished = StoredMacro(value.name, hive).FinishRewrite() && finished;
         }
+    }
+    for (const RegValue& value : EnumRegValues(RootOf(hive), kCreationsKey)) {
+        finished = StoredMacro(value.name, hive).FinishCreation() && finished;
     }
     return finished;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -86,6 +87,8 @@ public:
     [[nodiscard]] bool OverwriteItem(const MacroItem& item) const;
 
     [[nodiscard]] bool RemoveItem(const std::wstring& id) const;
+
+    // Gives the stored items the marks of these, by id, all at once.
     [[nodiscard]] bool WriteSkipMarks(std::span<const MacroItem> items) const;
 
     // Replaces all items by these, numbered without gaps from `firstNumber`. The counter is not touched.
@@ -93,8 +96,21 @@ public:
     // It waits a while for another program that is rewriting the same macro, and fails if that goes on.
     [[nodiscard]] bool ReplaceItems(std::span<const MacroItem> items, int firstNumber) const;
 
+    // As ReplaceItems, for what `stage` writes beside the macro: into the staged copies of the item keys
+    // that it replaces and, for a rewrite of the whole macro, into the staged values key (see StagedPath).
+    // The staged keys are empty when it is called.
+    [[nodiscard]] bool RewriteStaged(const std::function<bool()>& stage) const;
+
     // Finishes or undoes a rewrite of the items that was cut off.
     [[nodiscard]] bool FinishRewrite() const;
+
+    // Makes the macro, which must not exist, by `make`, which makes its key whole and then writes its
+    // pointer file. A failure erases what it made; a forced end leaves a mark by which the next start of the
+    // editor erases a macro whose pointer file was not written.
+    [[nodiscard]] bool Create(const std::function<bool()>& make) const;
+
+    // Erases a macro whose making was cut off before its pointer file.
+    [[nodiscard]] bool FinishCreation() const;
 
     // Writes the name, the pointer file's path and the counter, and replaces all items. A failure leaves the
     // macro as it was, or no macro if there was none.
@@ -116,12 +132,17 @@ private:
     // program has under way. False when that does not end.
     bool SettleRewrite() const;
     bool StageItems(std::span<const MacroItem> items) const;
+    bool StageSkipMarks(std::span<const MacroItem> items) const;
     bool DropStagedItems() const;
     bool SwapStagedItems() const;
+    bool ApplyStagedValues() const;
+    bool EraseIfEmpty() const;
 
     std::vector<RegValue> ReadItemKey(const wchar_t* subKey, bool staged) const;
     std::optional<std::wstring> ReadItemValue(const wchar_t* subKey, const std::wstring& id,
                                               bool staged) const;
+    std::optional<std::wstring> ReadStagedOrLive(const std::wstring& stagedKey, const std::wstring& liveKey,
+                                                 const std::wstring& name, bool staged) const;
     std::vector<MacroItem> ReadItemsOnce(bool staged) const;
     std::optional<MacroItem> ReadItemOnce(const std::wstring& id, bool staged) const;
 
@@ -130,8 +151,8 @@ private:
     std::optional<std::wstring> key_;
 };
 
-// Finishes or undoes every rewrite of this hive that a program ended by force has left. A start of the
-// editor calls it; readers find whole items without it.
+// Finishes or undoes every rewrite of this hive that a program ended by force has left, and erases every
+// macro whose making it cut off. A start of the editor calls it; readers find whole items without it.
 [[nodiscard]] bool FinishInterruptedRewrites(Hive hive);
 
 }  // namespace orvelta

@@ -165,6 +165,15 @@ bool RenameRegKey(HKEY root, const std::wstring& path, const std::wstring& name,
     return parent && RegRenameKey(parent.Get(), name.c_str(), newName.c_str()) == ERROR_SUCCESS;
 }
 
+bool CopyRegKeyTree(HKEY root, const std::wstring& from, const std::wstring& to) {
+    const KeyHandle source = OpenKey(root, from, KEY_READ);
+    KeyHandle target;
+    return source &&
+           RegCreateKeyExW(root, to.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, target.Put(), nullptr) ==
+               ERROR_SUCCESS &&
+           RegCopyTreeW(source.Get(), nullptr, target.Get()) == ERROR_SUCCESS;
+}
+
 TextList EnumRegSubKeys(HKEY root, const std::wstring& path) {
     TextList names;
     const KeyHandle key = OpenKey(root, path, KEY_ENUMERATE_SUB_KEYS);

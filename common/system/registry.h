@@ -53,6 +53,10 @@ bool RegKeyExists(HKEY root, const std::wstring& path);
 [[nodiscard]] bool RenameRegKey(HKEY root, const std::wstring& path, const std::wstring& name,
                                 const std::wstring& newName);
 
+// Copies every value and sub key that `from` holds into `to`, which is made if it is missing. What `to`
+// holds already stays, unless a copied value or key of the same name takes its place.
+[[nodiscard]] bool CopyRegKeyTree(HKEY root, const std::wstring& from, const std::wstring& to);
+
 // All lists are in the registry's own order.
 TextList EnumRegSubKeys(HKEY root, const std::wstring& path);
 std::vector<RegValue> EnumRegValues(HKEY root, const std::wstring& path);

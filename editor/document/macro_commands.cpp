@@ -147,21 +147,17 @@ void MacroCommands::CreateMacro() {
     workspace_.HandOverMacro(name, *path);
 }
 
-// Neither the name nor the file is in use, so a failure can remove whatever it finds of them.
+// Neither the name nor the file is in use. The file goes last: until it names the copy, a forced end leaves a
+// copy that the next start erases.
 bool MacroCommands::WriteCopy(const std::wstring& name, const std::wstring& path) {
     using enum MacroValue;
     const StoredMacro copy(name);
-    if (!WritePointerFile(path, name)) {
-        return false;
-    }
-    if (copy.CopyValuesFrom(StoredMacro(workspace_.MacroName()),
-                            {Alert, AppsCounter, Confirmation, Message, Information}) &&
-        copy.ReplaceItems(workspace_.Rows().AllItems(), 0)) {
-        return true;
-    }
-    std::ignore = copy.Erase();
-    std::ignore = DeletePointerFile(path);
-    return false;
+    return copy.Create([&] {
+        return copy.Write(Name, name) && copy.Write(Path, path) &&
+               copy.CopyValuesFrom(StoredMacro(workspace_.MacroName()),
+                                   {Alert, AppsCounter, Confirmation, Message, Information}) &&
+               copy.ReplaceItems(workspace_.Rows().AllItems(), 0) && WritePointerFile(path, name);
+    });
 }
 
 }  // namespace orvelta::editor

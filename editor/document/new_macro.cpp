@@ -29,10 +29,19 @@ bool AcceptNewMacroFile(const std::wstring& path, Prompts& prompts) {
     return !replaced || CheckErasable(*replaced, prompts);
 }
 
-// The file goes first: it is the likelier to fail, and the easier to put back.
-bool WriteFileAndContent(const StoredMacro& macro, const std::wstring& path, const MacroContent& content) {
+// A new macro is made whole before its file is written: until the file names it, a forced end leaves a macro
+// that the next start erases. A namesake that the user has let go already has the file, which is written
+// first as before, being the likelier to fail and the easier to put back; its items change all at once.
+bool WriteContentAndFile(const StoredMacro& macro, const std::wstring& path, const MacroContent& content) {
     const std::optional<std::string> oldBytes = ReadFileBytes(path);
-    if ((!oldBytes && FileExists(path)) || !WritePointerFile(path, macro.Name())) {
+    if (!oldBytes && FileExists(path)) {
+        return false;
+    }
+    if (!macro.Exists()) {
+        return macro.Create(
+            [&] { return macro.WriteContent(path, content) && WritePointerFile(path, macro.Name()); });
+    }
+    if (!WritePointerFile(path, macro.Name())) {
         return false;
     }
     if (macro.WriteContent(path, content)) {
@@ -60,7 +69,7 @@ bool CreateWholeMacro(const std::wstring& path, const MacroContent& content, Mac
         return false;
     }
     const StoredMacro macro(MacroNameOfPath(path));
-    if (!WriteFileAndContent(macro, path, content)) {
+    if (!WriteContentAndFile(macro, path, content)) {
         prompts.ReportFailure(NotWrittenMessage(path));
         return false;
     }

@@ -1,5 +1,10 @@
 #include "editor/document/backup/backup.h"
 
+#include <algorithm>
+
+#include "common/store/key_names.h"
+#include "common/store/rewrite_mark.h"
+#include "common/store/stored_macro.h"
 #include "common/system/code_page.h"
 #include "common/system/files.h"
 #include "editor/document/backup/stored_tree.h"
@@ -7,9 +12,61 @@
 namespace orvelta::editor {
 namespace {
 
-bool Import(const KeyTree& tree, const StoredTree& stored, const RegistryEditor& regedit) {
-    return regedit.Import(FormatRegistryExport(tree, stored.Key())) ? stored.Holds(tree)
-                                                                    : stored.Replace(tree);
+// The macro's tree where a rewrite stages it beside the macro, with every item key, so that those that the
+// backup lacks go too.
+KeyTree StagedTree(const KeyTree& tree) {
+    KeyTree staged{{StagedPath(L"")}};
+    for (const wchar_t* itemKey : kItemKeyNames) {
+        staged.push_back({StagedPath(Concat(L'\\', itemKey))});
+    }
+    for (const TreeKey& key : tree) {
+        staged.push_back({StagedPath(key.path), key.values});
+    }
+    return staged;
+}
+
+// Without a registry editor, or where it cannot be started, the trees are written here.
+bool Stage(const std::wstring& key, const KeyTree& staged, const RegistryEditor* regedit) {
+    const bool imported = regedit && regedit->Import(FormatRegistryExport(staged, key));
+    return std::ranges::all_of(SplitAtRoot(staged).branches, [&](const auto& branch) {
+        const StoredTree stored(Hive::User, Concat(key, L'\\', branch.first));
+        return imported ? stored.Holds(branch.second) : stored.Replace(branch.second);
+    });
+}
+
+// The old macro stays whole until the new one is, so that neither a forced end nor a run meanwhile finds a
+// part of either. An empty tree is a macro that does not exist.
+bool ReplaceMacro(const std::wstring& name, const KeyTree& tree, const RegistryEditor* regedit) {
+    const StoredMacro macro(name);
+    const std::optional<std::wstring> key = NamedKey(kMacrosKey, name);
+    if (!key || tree.empty()) {
+        return key && macro.Erase();
+    }
+    const KeyTree staged = StagedTree(tree);
+    return macro.RewriteStaged([&] { return Stage(*key, staged, regedit); }) &&
+           StoredTree(Hive::User, *key).Holds(tree);
+}
+
+// Macro by macro, so that each is whole whenever this is cut off.
+bool ReplaceAllMacros(const KeyTree& tree, const RegistryEditor* regedit) {
+    const SplitKeyTree split = SplitAtRoot(tree);
+    const auto inTree = [&](const std::wstring& name) {
+        return std::ranges::any_of(split.branches,
+                                   [&](const auto& branch) { return EqualsNoCase(branch.first, name); });
+    };
+    return std::ranges::all_of(
+               split.branches,
+               [&](const auto& branch) { return ReplaceMacro(branch.first, branch.second, regedit); }) &&
+           std::ranges::all_of(
+               ListMacroNames(),
+               [&](const std::wstring& name) { return inTree(name) || StoredMacro(name).Erase(); }) &&
+           StoredTree(Hive::User, kMacrosKey).ReplaceRootValues(split.rootValues) &&
+           StoredTree(Hive::User, kMacrosKey).Holds(tree);
+}
+
+bool Replace(const Backup& backup, const KeyTree& tree, const RegistryEditor* regedit) {
+    return backup.subject == kAllMacros ? ReplaceAllMacros(tree, regedit)
+                                        : ReplaceMacro(backup.subject, tree, regedit);
 }
 
 }  // namespace
@@ -57,10 +114,11 @@ RestoreResult RestoreBackup(const Backup& backup, const RegistryEditor& regedit)
     if (!earlier) {
         return RestoreResult::Failed;
     }
-    if (stored.Erase() && Import(backup.tree, stored, regedit)) {
+    if (Replace(backup, backup.tree, &regedit)) {
         return RestoreResult::Restored;
     }
-    return stored.Replace(*earlier) ? RestoreResult::Failed : RestoreResult::Damaged;
+    return stored.Holds(*earlier) || Replace(backup, *earlier, nullptr) ? RestoreResult::Failed
+                                                                        : RestoreResult::Damaged;
 }
 
 }  // namespace orvelta::editor

@@ -45,6 +45,25 @@ bool HoldsExactly(const KeyTree& found, const KeyTree& wanted) {
     return std::ranges::all_of(rest, [](const auto& key) { return key.second.empty(); });
 }
 
+SplitKeyTree SplitAtRoot(const KeyTree& tree) {
+    SplitKeyTree split;
+    for (const TreeKey& key : tree) {
+        if (key.path.empty()) {
+            split.rootValues.insert(split.rootValues.end(), key.values.begin(), key.values.end());
+            continue;
+        }
+        const size_t slash = key.path.find(L'\\', 1);
+        const std::wstring top = key.path.substr(1, slash == key.path.npos ? key.path.npos : slash - 1);
+        auto branch = std::ranges::find_if(split.branches,
+                                           [&](const auto& other) { return EqualsNoCase(other.first, top); });
+        if (branch == split.branches.end()) {
+            branch = split.branches.insert(branch, {top, {}});
+        }
+        branch->second.push_back({key.path.substr(1 + top.size()), key.values});
+    }
+    return split;
+}
+
 std::optional<std::wstring> FindRootText(const KeyTree& tree, std::wstring_view name) {
     const KeysByPath keys = Index(tree);
     const auto root = keys.find(L"");

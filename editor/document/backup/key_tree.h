@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A registry key with everything below it, in memory. Nothing here needs Windows.
@@ -39,6 +40,14 @@ TreeValue MakeTreeValue(std::wstring name, std::uint32_t type, std::string data)
 // Whether `found` has every key of `wanted`, and the same values and no others. As in the registry, order and
 // the letter case of names do not count, and of two values with one name the later does.
 bool HoldsExactly(const KeyTree& found, const KeyTree& wanted);
+
+// A tree cut by the key just below its root that each of its keys is in, as trees of their own.
+struct SplitKeyTree {
+    std::vector<TreeValue> rootValues;
+    // In the tree's order of their first keys; names that differ only in letter case are one.
+    std::vector<std::pair<std::wstring, KeyTree>> branches;
+};
+SplitKeyTree SplitAtRoot(const KeyTree& tree);
 
 // A text value of the tree's root key, found as the registry finds it. Empty when there is none, or when the
 // value holds another type.

@@ -1,5 +1,6 @@
 #include "editor/document/backup/stored_tree.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -80,6 +81,22 @@ bool StoredTree::Replace(const KeyTree& tree) const {
         WriteKey(root_, key_ + key.path, key.values);
     }
     return Holds(tree);
+}
+
+bool StoredTree::ReplaceRootValues(const std::vector<TreeValue>& values) const {
+    TextList names;
+    ListRegValueNames(root_, key_, names);
+    for (const std::wstring& name : names) {
+        if (std::ranges::none_of(values,
+                                 [&](const TreeValue& value) { return EqualsNoCase(value.name, name); })) {
+            std::ignore = DeleteRegValue(root_, key_, name);
+        }
+    }
+    WriteKey(root_, key_, values);
+    KeyTree stored{{L""}};
+    KeyHandle key;
+    return RegOpenKeyExW(root_, key_.c_str(), 0, KEY_READ, key.Put()) == ERROR_SUCCESS &&
+           ReadValues(key.Get(), stored.front().values) && HoldsExactly(stored, KeyTree{{L"", values}});
 }
 
 }  // namespace orvelta::editor

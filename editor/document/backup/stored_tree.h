@@ -25,6 +25,9 @@ public:
     // else.
     [[nodiscard]] bool Replace(const KeyTree& tree) const;
 
+    // Of the key itself, leaving its sub keys: deletes every value that these lack, and writes these.
+    [[nodiscard]] bool ReplaceRootValues(const std::vector<TreeValue>& values) const;
+
 private:
     HKEY root_;
     std::wstring key_;

@@ -4,8 +4,11 @@
 #include <functional>
 #include <thread>
 
+#include "common/store/pointer_file.h"
 #include "common/store/rewrite_mark.h"
 #include "common/store/stored_macro.h"
+#include "common/system/files.h"
+#include "tests/support/folders.h"
 #include "tests/support/stored_items.h"
 
 // A rewrite of a macro's items that is cut off anywhere leaves the old items or the new ones, whole.
@@ -152,6 +155,91 @@ TEST(Rewrite, ErasingTheMacroTakesItsMarkAlong) {
     ASSERT_TRUE(macro.ReplaceItems(kOld, 1));
     ASSERT_TRUE(macro.Erase());
     EXPECT_EQ(FindRegString(HKEY_CURRENT_USER, kRewritesKey, L"Daily"), std::nullopt);
+}
+
+// A restore stages the macro's own values too. Readers take them from there while the items are swapped, and
+// the next start puts them in place: all of the new ones, and none of the old that the new macro lacks.
+TEST(Rewrite, TheStagedValuesOfAWholeMacroAreItsValuesOnceStaged) {
+    const StoredMacro macro(L"Daily");
+    ASSERT_TRUE(macro.Erase() && macro.ReplaceItems(kOld, 1) && macro.WriteFlag(MacroValue::Alert, true) &&
+                WriteRegString(HKEY_CURRENT_USER, Concat(kKey, LR"(\Older)"), L"a", L"b"));
+    const std::wstring staged = Concat(kKey, L'\\', kStagedValuesKey);
+    ASSERT_TRUE(WriteRegString(HKEY_CURRENT_USER, staged, L"Confirmation", L"1") &&
+                WriteRegString(HKEY_CURRENT_USER, Concat(staged, LR"(\Newer)"), L"c", L"d"));
+    EXPECT_TRUE(macro.ReadFlag(MacroValue::Alert));
+
+    const std::vector<std::function<void()>> steps = RewriteSteps();
+    for (size_t step = 0; step < FirstStepOfNewItems() + 2; ++step) {
+        steps[step]();
+    }
+    EXPECT_FALSE(macro.ReadFlag(MacroValue::Alert));
+    EXPECT_TRUE(macro.ReadFlag(MacroValue::Confirmation));
+    EXPECT_THAT(macro.ReadItems(), ElementsAreArray(kNew));
+
+    ASSERT_TRUE(FinishInterruptedRewrites(Hive::User));
+    EXPECT_EQ(FindRegString(HKEY_CURRENT_USER, kKey, L"Alert"), std::nullopt);
+    EXPECT_TRUE(macro.ReadFlag(MacroValue::Confirmation));
+    EXPECT_THAT(macro.ReadItems(), ElementsAreArray(kNew));
+    const TextList keys = EnumRegSubKeys(HKEY_CURRENT_USER, kKey);
+    EXPECT_THAT(keys, testing::Contains(L"Newer"));
+    EXPECT_THAT(keys, testing::Not(testing::Contains(L"Older")));
+    EXPECT_EQ(keys.size(), kItemKeys.size() + 1);
+}
+
+TEST(Rewrite, CheckMarksLandTogetherAndKeepThoseOfItemsTheListLacks) {
+    const StoredMacro macro(L"Daily");
+    const std::wstring skipKey = Concat(kKey, LR"(\Skip)");
+    ASSERT_TRUE(macro.Erase() && macro.ReplaceItems(kOld, 1));
+    ASSERT_TRUE(WriteRegString(HKEY_CURRENT_USER, skipKey, L"Apps3", L"Skip"));
+    std::vector<MacroItem> listed(kOld.begin(), kOld.begin() + 2);
+    listed[0].skip = false;
+    listed[1].skip = true;
+    ASSERT_TRUE(macro.WriteSkipMarks(listed));
+
+    std::vector<bool> skips;
+    for (const MacroItem& item : macro.ReadItems()) {
+        skips.push_back(item.skip);
+    }
+    EXPECT_THAT(skips, testing::ElementsAre(false, true, true));
+    TextList order;
+    ListRegValueNames(HKEY_CURRENT_USER, skipKey, order);
+    EXPECT_THAT(order, testing::ElementsAre(L"Apps1", L"Apps2", L"Apps3"));
+    EXPECT_EQ(EnumRegSubKeys(HKEY_CURRENT_USER, kKey).size(), kItemKeys.size());
+}
+
+// A new macro is made whole before its pointer file is written. What a forced end left before that goes.
+TEST(Creation, ACutOffMacroIsErasedUnlessItsFileWasWritten) {
+    const std::wstring path = test::ScratchPath(L"Fresh.ovx");
+    const struct {
+        bool fileWritten;
+        ProcessStamp writer;
+        bool kept;
+    } cases[] = {{false, kDeadWriter, false}, {true, kDeadWriter, true}, {false, OwnProcessStamp(), true}};
+    for (const auto& cut : cases) {
+        const StoredMacro macro(L"Fresh");
+        ASSERT_TRUE(RemoveFile(path) && macro.Erase());
+        ASSERT_TRUE(WriteRegString(HKEY_CURRENT_USER, kCreationsKey, L"Fresh",
+                                   FormatRewriteMark({.step = RewriteStep::Writing, .writer = cut.writer})) &&
+                    macro.Write(MacroValue::Path, path) && macro.ReplaceItems(kOld, 1));
+        ASSERT_TRUE(!cut.fileWritten || WritePointerFile(path, L"Fresh"));
+
+        ASSERT_TRUE(FinishInterruptedRewrites(Hive::User));
+        EXPECT_EQ(macro.Exists(), cut.kept);
+        EXPECT_EQ(FindRegString(HKEY_CURRENT_USER, kCreationsKey, L"Fresh").has_value(),
+                  cut.writer == OwnProcessStamp());
+    }
+    ASSERT_TRUE(DeleteRegValue(HKEY_CURRENT_USER, kCreationsKey, L"Fresh"));
+}
+
+TEST(Creation, AFailureLeavesNoMacro) {
+    const StoredMacro macro(L"Fresh");
+    ASSERT_TRUE(macro.Erase());
+    EXPECT_FALSE(macro.Create([&] { return macro.ReplaceItems(kOld, 1) && false; }));
+    EXPECT_FALSE(macro.Exists());
+    EXPECT_TRUE(macro.Create([&] { return macro.ReplaceItems(kOld, 1); }));
+    EXPECT_FALSE(macro.Create([] { return true; }));
+    EXPECT_THAT(macro.ReadItems(), ElementsAreArray(kOld));
+    EXPECT_EQ(FindRegString(HKEY_CURRENT_USER, kCreationsKey, L"Fresh"), std::nullopt);
 }
 
 TEST(RewriteMarks, ReadBackAsWrittenAndRefuseAnythingElse) {

@@ -1,11 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include "common/store/pointer_file.h"
 #include "common/system/files.h"
 #include "common/system/registry.h"
+#include "editor/document/backup/backup.h"
 #include "tests/desktop/editor/editor_driver.h"
 
-// A save rewrites every item of the macro. Whenever the editor is ended by force meanwhile, and whenever a
-// run starts meanwhile, the macro must be found whole: as it was, or as it is saved.
+// Saves, restores and copies rewrite every item of a macro. Whenever the editor is ended by force meanwhile,
+// and whenever a run starts meanwhile, the macro must be found whole: as it was, or as it is written.
 namespace orvelta::test {
 namespace {
 
@@ -60,62 +69,182 @@ size_t FoldersMade() {
     return made;
 }
 
-// True from the moment that the save touches the store: the macro's key holds anything but its nine item
-// keys, or Module or File no longer holds every item.
-bool IsSaveUnderWay() {
-    const RegKeyInfo macro = QueryRegKeyInfo(HKEY_CURRENT_USER, kMacroKey);
-    const RegKeyInfo modules = QueryRegKeyInfo(HKEY_CURRENT_USER, Concat(kMacroKey, LR"(\Module)"));
-    const RegKeyInfo files = QueryRegKeyInfo(HKEY_CURRENT_USER, Concat(kMacroKey, LR"(\File)"));
-    return macro.subKeyCount != 9 || modules.valueCount != kItemCount || files.valueCount != kItemCount;
+RegKeyInfo KeyInfo(const std::wstring& subKey = L"") {
+    return QueryRegKeyInfo(HKEY_CURRENT_USER, Concat(kMacroKey, subKey));
 }
 
-class InterruptedSave : public testing::Test {
-protected:
-    // Opens the macro, moves its first row down and clicks Save without waiting for the save. Returns once
-    // the save has begun to change the store.
-    Editor StartSaving() const {
-        Editor editor(path_);
-        EXPECT_EVENTUALLY(editor.List().RowCount(), kItemCount);
-        editor.List().Select(0);
-        editor.Command({L"Edit", L"Move Down"});
-        EXPECT_EVENTUALLY(ToolBar(editor).Find(L"Save").enabled, true);
-        // Not Post, which waits for the save to end.
-        PostMessageW(editor.Handle(), WM_COMMAND, static_cast<WPARAM>(ToolBar(editor).Find(L"Save").command),
-                     0);
-        // Without a pause: the moment is short.
-        for (const auto deadline = std::chrono::steady_clock::now() + kPatience; !IsSaveUnderWay();) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                Fail(L"The save did not begin");
-            }
-        }
-        return editor;
-    }
+// True from the moment that a command touches the macro's items: the macro's key holds anything but its
+// nine item keys, or Module or File no longer holds every item.
+bool AreItemsChanging() {
+    return KeyInfo().subKeyCount != 9 || KeyInfo(LR"(\Module)").valueCount != kItemCount ||
+           KeyInfo(LR"(\File)").valueCount != kItemCount;
+}
 
-    const std::wstring path_ = StoreMacroFile(L"Daily", FolderItems());
+// Or a skip mark has been stored: unticked, all are empty.
+bool AreMarksChanging() {
+    DWORD longest = 0;
+    const std::wstring skip = Concat(kMacroKey, LR"(\Skip)");
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, skip.c_str(), 0, KEY_QUERY_VALUE, &key) == ERROR_SUCCESS) {
+        RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         &longest, nullptr, nullptr);
+        RegCloseKey(key);
+    }
+    return AreItemsChanging() || longest > 0;
+}
+
+std::wstring MovedBackupPath() {
+    return ScratchPath(L"moved.ovq");
+}
+
+// A backup of "Daily" with its first two items swapped, while the store holds them in order.
+std::wstring StoreMacroAndMovedBackup() {
+    std::vector<MacroItem> moved = FolderItems();
+    std::swap(moved[0], moved[1]);
+    const std::wstring path = StoreMacroFile(L"Daily", moved);
+    if (!editor::WriteBackup(MovedBackupPath(), L"Daily") ||
+        !StoredMacro(L"Daily").ReplaceItems(FolderItems(), 1)) {
+        Fail(L"Cannot write the backup");
+    }
+    return path;
+}
+
+std::wstring CopyPath() {
+    return MacroFilePath(L"Copy");
+}
+
+bool IsCopyBegun() {
+    return StoredMacro(L"Copy").Exists() || PathExists(CopyPath());
+}
+
+size_t SkippedItems() {
+    return static_cast<size_t>(std::ranges::count_if(StoredMacro(L"Daily").ReadItems(),
+                                                     [](const MacroItem& item) { return item.skip; }));
+}
+
+// A command that rewrites the items of the open macro "Daily", which holds FolderItems(): what starts it
+// without waiting for its end, and when it has begun to change the store.
+struct Rewrite {
+    const char* name;
+    void (*start)(const Editor& editor);
+    bool (*isUnderWay)();
+    bool skipsAll = false;  // once done
 };
 
-TEST_F(InterruptedSave, AnEditorEndedByForceLeavesTheWholeMacro) {
+void Click(const Editor& editor, const wchar_t* button) {
+    EXPECT_EVENTUALLY(ToolBar(editor).Find(button).enabled, true);
+    // Not Post, which waits for the command to end.
+    PostMessageW(editor.Handle(), WM_COMMAND, static_cast<WPARAM>(ToolBar(editor).Find(button).command), 0);
+}
+
+const std::array kRewrites{
+    Rewrite{"SaveAfterAMove",
+            [](const Editor& editor) {
+                editor.List().Select(0);
+                editor.Command({L"Edit", L"Move Down"});
+                Click(editor, L"Save");
+            },
+            AreItemsChanging},
+    // Unticked items are skipped: the save stores all their marks.
+    Rewrite{"SaveOfTicksAlone",
+            [](const Editor& editor) {
+                editor.Command({L"Edit", L"Uncheck All"});
+                Click(editor, L"Save");
+            },
+            AreMarksChanging, true},
+    Rewrite{"Restore",
+            [](const Editor& editor) {
+                editor.Command({L"Tools", L"Backup", L"Restore Backup"});
+                FileDialog().Choose(MovedBackupPath());
+                EXPECT_THAT(AnswerMessage(IDYES), testing::StartsWith(L"Restore Daily.ovx"));
+            },
+            AreItemsChanging},
+    Rewrite{"SaveAs",
+            [](const Editor& editor) {
+                editor.Command({L"File", L"Save As..."});
+                FileDialog().Choose(CopyPath());
+            },
+            IsCopyBegun},
+};
+
+class InterruptedRewrite : public testing::TestWithParam<Rewrite> {
+protected:
+    // Opens the macro, starts the command and calls `atTheMoment` as soon as the command has begun to change
+    // the store. The watch begins before the command: a restore or a copy may come soon after the last click.
+    void StartRewrite(const Editor& editor, const std::function<void()>& atTheMoment) const {
+        EXPECT_EVENTUALLY(editor.List().RowCount(), kItemCount);
+        std::atomic<bool> begun = false;
+        {
+            // Without a pause: the moment is short.
+            const std::jthread watch([&] {
+                for (const auto deadline = std::chrono::steady_clock::now() + kPatience;
+                     std::chrono::steady_clock::now() < deadline;) {
+                    if (GetParam().isUnderWay()) {
+                        atTheMoment();
+                        begun = true;
+                        return;
+                    }
+                }
+            });
+            GetParam().start(editor);
+        }
+        if (!begun) {
+            Fail(L"The command did not begin");
+        }
+    }
+
+    const std::wstring path_ = StoreMacroAndMovedBackup();
+};
+
+// All marks or none; a run makes the folders of the items that are not skipped.
+testing::AssertionResult RunsWholeMacro(const Program& run) {
+    const size_t skipped = SkippedItems();
+    if (skipped != 0 && skipped != kItemCount) {
+        return testing::AssertionFailure() << skipped << " of the items are skipped";
+    }
+    if (run.WaitForExit() != 0U) {
+        return testing::AssertionFailure() << "The runner failed";
+    }
+    if (FoldersMade() != kItemCount - skipped) {
+        return testing::AssertionFailure()
+               << "The runner made " << FoldersMade() << " folders for " << kItemCount - skipped << " items";
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST_P(InterruptedRewrite, AnEditorEndedByForceLeavesTheWholeMacro) {
     {
-        Editor editor = StartSaving();
-        ASSERT_TRUE(TerminateProcess(editor.Process().Handle(), 1));
+        const Editor editor(path_);
+        StartRewrite(editor, [&] { TerminateProcess(editor.Process().Handle(), 1); });
         editor.Process().WaitForExit();
     }
     const Editor editor(path_);
     EXPECT_EVENTUALLY(editor.List().RowCount(), kItemCount);
     EXPECT_TRUE(ShowsWholeMacro(editor.Tasks()));
-
-    EXPECT_EQ(Program(Installed(L"ovplay.exe"), L"/Daily").WaitForExit(), 0U);
-    EXPECT_EQ(FoldersMade(), kItemCount);
+    // A copy is whole with its file, or not there at all.
+    const StoredMacro copy(L"Copy");
+    if (copy.Exists() || PathExists(CopyPath())) {
+        EXPECT_EQ(ReadPointerFile(CopyPath()), L"Copy");
+        EXPECT_EQ(copy.Read(MacroValue::Path), CopyPath());
+        EXPECT_EQ(copy.ReadItems().size(), kItemCount);
+    }
+    EXPECT_TRUE(RunsWholeMacro(Program(Installed(L"ovplay.exe"), L"/Daily")));
 }
 
-TEST_F(InterruptedSave, ARunStartedMeanwhileRunsTheWholeMacro) {
-    const Editor editor = StartSaving();
-    const Program run(Installed(L"ovplay.exe"), L"/Daily");
-    ASSERT_TRUE(WaitFor([&] { return !run.IsRunning() || IsMessageShown(); }));
-    ASSERT_FALSE(run.IsRunning()) << "The runner said: " << ToUtf8(AnswerMessage());
-    EXPECT_EQ(FoldersMade(), kItemCount);
-    EXPECT_EVENTUALLY(editor.Tasks() == TasksInOrder(true), true);
+TEST_P(InterruptedRewrite, ARunStartedMeanwhileRunsTheWholeMacro) {
+    const Editor editor(path_);
+    std::optional<Program> run;
+    StartRewrite(editor, [&] { run.emplace(Installed(L"ovplay.exe"), L"/Daily"); });
+    // The editor may show its own box by then, so only the end of the run tells.
+    std::ignore = WaitFor([&] { return !run->IsRunning(); });
+    ASSERT_FALSE(run->IsRunning()) << "The runner said: " << ToUtf8(AnswerMessage());
+    const size_t made = FoldersMade();
+    EXPECT_TRUE(made == kItemCount || (made == 0 && GetParam().skipsAll))
+        << "The runner made " << made << " folders";
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, InterruptedRewrite, testing::ValuesIn(kRewrites),
+                         [](const auto& command) { return std::string(command.param.name); });
 
 }  // namespace
 }  // namespace orvelta::test

@@ -27,7 +27,12 @@ protected:
         ASSERT_TRUE(StoredMacro(L"Other").AddItem(kAlert));
     }
 
-    static KeyTree Store() { return StoredTree(Hive::User, kProductKey).Read().value(); }
+    // Without the marks that rewrites of items leave, which say nothing of what the macros hold.
+    static KeyTree Store() {
+        KeyTree store = StoredTree(Hive::User, kProductKey).Read().value();
+        std::erase_if(store, [](const TreeKey& key) { return key.path.starts_with(L"\\Rewrites"); });
+        return store;
+    }
     std::string FileBytes() const { return ReadFileBytes(path).value_or(""); }
 
     const std::wstring name = L"Caf\u00e9 [1]";
