@@ -48,14 +48,20 @@ const wchar_t* NameOf(MacroValue value) {
     return kValueNames.at(static_cast<size_t>(value));
 }
 
-constexpr std::array kContentValues{MacroValue::Name, MacroValue::Path, MacroValue::AppsCounter};
-
 std::wstring ItemId(std::int64_t number) {
     return Concat(kIdPrefix, std::to_wstring(number));
 }
 
 std::wstring ItemId(const ItemNumber& number) {
     return Concat(kIdPrefix, number.ToText());
+}
+
+std::vector<MacroItem> NumberedFrom(std::span<const MacroItem> items, int firstNumber) {
+    std::vector<MacroItem> numbered(items.begin(), items.end());
+    for (MacroItem& item : numbered) {
+        item.id = ItemId(firstNumber++);
+    }
+    return numbered;
 }
 
 // Finds the item that a value belongs to. The sub keys almost always list the same names in the same order,
@@ -261,10 +267,7 @@ bool StoredMacro::WriteSkipMarks(std::span<const MacroItem> items) const {
 }
 
 bool StoredMacro::ReplaceItems(std::span<const MacroItem> items, int firstNumber) const {
-    std::vector<MacroItem> numbered(items.begin(), items.end());
-    for (MacroItem& item : numbered) {
-        item.id = ItemId(firstNumber++);
-    }
+    const std::vector<MacroItem> numbered = NumberedFrom(items, firstNumber);
     // Overwriting in place would not do: the values must also be created in the new order.
     return RewriteStaged([&] { return StageItems(numbered); });
 }
@@ -300,35 +303,15 @@ bool StoredMacro::Create(const std::function<bool()>& make) const {
     return made;
 }
 
+// The values are staged with the items, so that they change in the same swap: no forced end leaves the new
+// items with an older namesake's options or counter. What the staged values lack goes in that swap.
 bool StoredMacro::WriteContent(const std::wstring& path, const MacroContent& content) const {
-    if (!key_) {
-        return false;
-    }
-    const bool existed = Exists();
-    const std::vector<RegValue> old = EnumRegValues(root_, *key_);
-    if (Write(MacroValue::Name, name_) && Write(MacroValue::Path, path) &&
-        Write(MacroValue::AppsCounter, std::to_wstring(content.counter)) &&
-        ReplaceItems(content.items, content.firstNumber)) {
-        return true;
-    }
-    for (const MacroValue value : kContentValues) {
-        std::ignore = Delete(value);
-    }
-    std::ignore = existed ? WriteRegStrings(root_, *key_, old) : Erase();
-    return false;
-}
-
-bool StoredMacro::DeleteOptions() const {
-    if (!key_) {
-        return false;
-    }
-    TextList names;
-    ListRegValueNames(root_, *key_, names);
-    for (const MacroValue value : kContentValues) {
-        RemoveListItems(names, NameOf(value));
-    }
-    return std::ranges::all_of(names,
-                               [&](const std::wstring& name) { return DeleteRegValue(root_, *key_, name); });
+    const std::vector<MacroItem> numbered = NumberedFrom(content.items, content.firstNumber);
+    const std::vector<RegValue> values{{NameOf(MacroValue::Name), name_},
+                                       {NameOf(MacroValue::Path), path},
+                                       {NameOf(MacroValue::AppsCounter), std::to_wstring(content.counter)}};
+    return RewriteStaged(
+        [&] { return StageItems(numbered) && WriteRegStrings(root_, FieldKey(kStagedValuesKey), values); });
 }
 
 std::wstring StoredMacro::FieldKey(const wchar_t* subKey) const {

@@ -112,12 +112,10 @@ public:
     // Erases a macro whose making was cut off before its pointer file.
     [[nodiscard]] bool FinishCreation() const;
 
-    // Writes the name, the pointer file's path and the counter, and replaces all items. A failure leaves the
-    // macro as it was, or no macro if there was none.
+    // Replaces the whole macro by one of the name, the pointer file's path, the counter and the items, with
+    // no other value or key, as ReplaceItems replaces the items. A failure leaves the macro as it was, or no
+    // macro if there was none.
     [[nodiscard]] bool WriteContent(const std::wstring& path, const MacroContent& content) const;
-
-    // Deletes every value that WriteContent does not write.
-    [[nodiscard]] bool DeleteOptions() const;
 
 private:
     std::wstring FieldKey(const wchar_t* subKey) const;

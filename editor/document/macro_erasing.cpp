@@ -27,12 +27,20 @@ bool CheckErasable(const std::wstring& name, Prompts& prompts) {
     return !held;
 }
 
-bool RemoveAutomaticStarts(const std::wstring& name, JobFile job) {
+AutomaticStarts FindAutomaticStarts(const std::wstring& name) {
     const StoredMacro macro(name);
-    if (macro.IsScheduled() && !EndSchedule(name, job)) {
+    return {.scheduled = macro.IsScheduled(), .atLogon = macro.ReadFlag(MacroValue::Start)};
+}
+
+bool RemoveAutomaticStarts(const std::wstring& name, JobFile job) {
+    return RemoveAutomaticStarts(name, FindAutomaticStarts(name), job);
+}
+
+bool RemoveAutomaticStarts(const std::wstring& name, AutomaticStarts starts, JobFile job) {
+    if (starts.scheduled && !EndSchedule(name, job)) {
         return false;
     }
-    if (macro.ReadFlag(MacroValue::Start)) {
+    if (starts.atLogon) {
         std::ignore = DeleteMacroLogonValue(name);
     }
     return true;

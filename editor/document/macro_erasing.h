@@ -13,8 +13,19 @@ namespace orvelta::editor {
 // For callers that must know before they change anything. Tells the user why not.
 [[nodiscard]] bool CheckErasable(const std::wstring& name, Prompts& prompts);
 
-// Removes what starts the macro by itself: its schedule and its logon value.
+// What starts a macro by itself, as its values say.
+struct AutomaticStarts {
+    bool scheduled = false;
+    bool atLogon = false;
+};
+
+AutomaticStarts FindAutomaticStarts(const std::wstring& name);
+
+// Removes what starts the macro by itself: its schedule and its logon value. The second form removes what was
+// found earlier, for a caller that has meanwhile replaced the macro's values.
 [[nodiscard]] bool RemoveAutomaticStarts(const std::wstring& name, JobFile job = JobFile::Delete);
+[[nodiscard]] bool RemoveAutomaticStarts(const std::wstring& name, AutomaticStarts starts,
+                                         JobFile job = JobFile::Delete);
 
 // The same, and then the macro from the store.
 [[nodiscard]] bool EraseMacro(const std::wstring& name, JobFile job = JobFile::Delete);

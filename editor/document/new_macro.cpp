@@ -69,13 +69,15 @@ bool CreateWholeMacro(const std::wstring& path, const MacroContent& content, Mac
         return false;
     }
     const StoredMacro macro(MacroNameOfPath(path));
+    // Read first, since an older namesake's values go with its items.
+    const AutomaticStarts starts = FindAutomaticStarts(macro.Name());
     if (!WriteContentAndFile(macro, path, content)) {
         prompts.ReportFailure(NotWrittenMessage(path));
         return false;
     }
-    // Nobody has asked for the new items to run on the schedule, or with the options, of an older namesake.
-    std::ignore = RemoveAutomaticStarts(macro.Name());
-    std::ignore = macro.DeleteOptions();
+    // Nobody has asked for the new items to run on the schedule of an older namesake, whose options are
+    // gone with its items.
+    std::ignore = RemoveAutomaticStarts(macro.Name(), starts);
 
     host.HandOverMacro(macro.Name(), path);
     return true;

@@ -150,6 +150,22 @@ TEST(Rewrite, AReaderNeverFindsPartOfARewrite) {
     EXPECT_GT(reads, 0U);
 }
 
+// A wizard's macro takes the place of an older namesake whole. Its values are staged with its items and
+// change in the same swap, so that no forced end leaves the new items with the old options or counter.
+TEST(Rewrite, AMacroWrittenOverANamesakeTakesItsPlaceWhole) {
+    const StoredMacro macro(L"Daily");
+    ASSERT_TRUE(macro.Erase() && macro.ReplaceItems(kOld, 1) && macro.WriteFlag(MacroValue::Alert, true) &&
+                macro.Write(MacroValue::AppsCounter, L"3"));
+    const MacroContent fresh{.items = kNew, .firstNumber = 1, .counter = 2};
+    ASSERT_TRUE(macro.WriteContent(LR"(C:\Daily.ovx)", fresh));
+    EXPECT_EQ(FindRegString(HKEY_CURRENT_USER, kKey, L"Alert"), std::nullopt);
+    EXPECT_EQ(macro.Read(MacroValue::AppsCounter), L"2");
+    EXPECT_EQ(macro.Read(MacroValue::Path), LR"(C:\Daily.ovx)");
+    EXPECT_EQ(macro.Read(MacroValue::Name), L"Daily");
+    EXPECT_THAT(macro.ReadItems(), ElementsAreArray(kNew));
+    EXPECT_EQ(EnumRegSubKeys(HKEY_CURRENT_USER, kKey).size(), kItemKeys.size());
+}
+
 TEST(Rewrite, ErasingTheMacroTakesItsMarkAlong) {
     const StoredMacro macro(L"Daily");
     ASSERT_TRUE(macro.ReplaceItems(kOld, 1));
