@@ -8,6 +8,7 @@
 #include "common/base/paths.h"
 #include "common/base/text.h"
 #include "common/store/item_launch.h"
+#include "common/system/path_as_read.h"
 
 namespace orvelta {
 namespace {
@@ -19,6 +20,8 @@ struct HandedPath {
     Kind kind = Kind::Path;
     // What the shell opens as a double click would may also be a web address.
     bool opened = false;
+    // The shell expands the variables of what it opens and of the folder that it starts it in.
+    bool expanded = opened;
 };
 
 using HandedPaths = std::vector<HandedPath>;
@@ -89,7 +92,7 @@ HandedPaths SettingPaths(const MacroItem& item) {
 HandedPaths PathsOf(const MacroItem& item) {
     switch (item.Kind()) {
         case TaskKind::Start:
-            return {{item.file, Kind::Path, true}, {item.target}};
+            return {{item.file, Kind::Path, true}, {item.target, Kind::Path, false, true}};
         case TaskKind::Main:
         case TaskKind::Dos:
             return {{item.file}};
@@ -110,7 +113,7 @@ HandedPaths PathsOf(const MacroItem& item) {
 }
 
 std::optional<TooLongPath> CheckPath(const HandedPath& path) {
-    const std::wstring text = Unquoted(path.text);
+    const std::wstring text = path.expanded ? ExpandVariables(Unquoted(path.text)) : Unquoted(path.text);
     if (path.opened && IsAddress(text)) {
         return FitsFileToOpen(text) ? std::nullopt
                                     : std::optional(TooLongPath{Kind::Address, kLongestShellRequest, text});
@@ -125,7 +128,8 @@ std::optional<TooLongPath> CheckPath(const HandedPath& path) {
 // Each path fits by itself; what may still be too long is the whole request.
 std::optional<TooLongPath> CheckLaunch(const Launch& launch) {
     if (const auto* shell = std::get_if<ShellLaunch>(&launch);
-        shell && !FitsShell(shell->file, shell->parameters, shell->folder)) {
+        shell &&
+        !FitsShell(ExpandVariables(shell->file), shell->parameters, ExpandVariables(shell->folder))) {
         return TooLongPath{Kind::FileAndParameters, kLongestShellRequest, Unquoted(shell->file)};
     }
     if (const auto* process = std::get_if<ProcessLaunch>(&launch);

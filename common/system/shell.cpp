@@ -8,6 +8,7 @@
 #include "common/system/api_values.h"
 #include "common/system/files.h"
 #include "common/system/named_system_folder.h"
+#include "common/system/path_as_read.h"
 
 namespace orvelta {
 namespace {
@@ -19,7 +20,8 @@ std::optional<KernelHandle> Execute(const std::wstring& verb, const std::wstring
         SetLastError(ERROR_FILE_NOT_FOUND);  // The shell would open the current folder.
         return std::nullopt;
     }
-    if (!FitsShell(file, parameters, folder)) {
+    // The shell expands the variables of both, which is what counts.
+    if (!FitsShell(ExpandVariables(file), parameters, ExpandVariables(folder))) {
         SetLastError(ERROR_FILENAME_EXCED_RANGE);
         return std::nullopt;
     }

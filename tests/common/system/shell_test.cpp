@@ -44,6 +44,19 @@ TEST(Shell, NothingLongerThanWindowsTakesIsHandedOverAndTheErrorSaysSo) {
     EXPECT_THAT(probe.Starts(), testing::IsEmpty());
 }
 
+// The shell expands variables in the file and the folder, so their length counts as expanded.
+TEST(Shell, AVariableCountsAtTheLengthThatItGrowsTo) {
+    const Probe probe;
+    const std::wstring longFolder = ScratchPath(std::wstring(kLongestPath, L'x'));
+    ASSERT_TRUE(SetEnvironmentVariableW(L"ORVELTA_LONG", longFolder.c_str()));
+    EXPECT_FALSE(ShellStart(LR"(%ORVELTA_LONG%\a.exe)", L"", L"", SW_SHOWNORMAL));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILENAME_EXCED_RANGE));
+    EXPECT_FALSE(ShellStart(Quoted(probe.Path()), L"", L"%ORVELTA_LONG%", SW_SHOWNORMAL));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILENAME_EXCED_RANGE));
+    ASSERT_TRUE(SetEnvironmentVariableW(L"ORVELTA_LONG", nullptr));
+    EXPECT_THAT(probe.Starts(), testing::IsEmpty());
+}
+
 TEST(Shell, ExecuteFileHidesAProgramOnlyWithParametersOrAFolder) {
     const Probe plain(L"plain.exe");
     ASSERT_TRUE(ShellExecuteFile(plain.Path(), SW_SHOWMAXIMIZED, L"", L"", L"open", nullptr));

@@ -193,6 +193,18 @@ std::wstring PathOf(size_t length, const std::wstring& ending = L"") {
     return LR"(C:\)" + std::wstring(length - 3 - ending.size(), L'x') + ending;
 }
 
+// What the shell is handed, a Start item's file and folder and a watch's file to start, it reads with its
+// variables expanded.
+TEST(TaskFields, AVariableCountsAtTheLengthThatTheShellExpandsItTo) {
+    ASSERT_TRUE(SetEnvironmentVariableW(L"ORVELTA_LONG", (LR"(C:\)" + std::wstring(257, L'x')).c_str()));
+    for (const wchar_t* line : {L"Start|%ORVELTA_LONG%\\a.txt||C:\\|Normal|0|No|-",
+                                L"Start|C:\\a.exe||%ORVELTA_LONG%|Normal|0|No|-",
+                                L"Watch|a.exe|If it starts...|%ORVELTA_LONG%\\a.exe|-|0|No|-"}) {
+        EXPECT_EQ(RefuseLongPaths(test::ItemOf(line)), Refusal(kPathTooLong)) << line;
+    }
+    ASSERT_TRUE(SetEnvironmentVariableW(L"ORVELTA_LONG", nullptr));
+}
+
 TEST(TaskFields, APathIsCheckedAsWindowsReadsItAndAProgramAsItIsStarted) {
     const std::wstring newFolder =
         L"The new folder's path, its location and name together, is too long: Windows allows at most 247 "
