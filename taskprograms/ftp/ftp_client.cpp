@@ -81,7 +81,7 @@ struct FtpClient::Worker {
         for (int step = 0; step < kLeavingSteps && !stage->AwaitLeaving(kLeavingStep); ++step) {
             link.NoteActivity();
         }
-        FtpConnection connection(link, account);
+        FtpConnection connection(link, account, {remotePath, passing->arriving, passing->earlier});
         const Tidied tidied = ftp::TidyUp(connection, remotePath, *passing, leftover);
         stage->Tidied(tidied == Tidied::RemovedEarlier || tidied == Tidied::NewInPlace);
         link.Succeed(0);
@@ -91,7 +91,7 @@ struct FtpClient::Worker {
     FtpConnection LogIn(net::TransferLink& link, const wchar_t* nextCommand,
                         std::vector<UploadRecord> ended) const {
         link.Post(std::bind_front(events.ControlFeedback, Concat(L"Connecting to ", account.host, L"...")));
-        FtpConnection connection(link, account);
+        FtpConnection connection(link, account, NamesToSend(ended));
         PutRight(link, connection, ended);
         // The quotes keep a file's name from looking like the end of the transfer.
         link.Post(std::bind_front(events.CommandSend, nextCommand + Quoted(remotePath)));
@@ -120,6 +120,18 @@ struct FtpClient::Worker {
                 link.Post(std::bind_front(putRight, sentence));
             }
         }
+    }
+
+    // The transfer's own, and those that the notes of ended uploads name.
+    TextList NamesToSend(const std::vector<UploadRecord>& ended) const {
+        TextList names{remotePath};
+        if (passing) {
+            names.insert(names.end(), {passing->arriving, passing->earlier});
+        }
+        for (const UploadRecord& record : ended) {
+            names.insert(names.end(), {record.Target(), record.Names().arriving, record.Names().earlier});
+        }
+        return names;
     }
 
     static std::wstring Describe(Tidied tidied, const UploadRecord& record) {
