@@ -88,10 +88,7 @@ std::optional<std::uint64_t> Send(net::TransferLink& link, HANDLE localFile, HIN
 
 // Direct, since the FTP calls do not work through a web proxy.
 FtpConnection::FtpConnection(net::TransferLink& link, const FtpAccount& account, const TextList& names)
-    : link_(link),
-      host_(account.host),
-      port_(account.port),
-      session_(net::OpenSession(link, INTERNET_OPEN_TYPE_DIRECT)) {
+    : link_(link), session_(net::OpenSession(link, INTERNET_OPEN_TYPE_DIRECT)) {
     if (account.host.empty() || account.port < 1 || account.port > kHighestPort) {
         Fail(L"The profile's address or port is not valid.");
     }
@@ -99,7 +96,7 @@ FtpConnection::FtpConnection(net::TransferLink& link, const FtpAccount& account,
     std::ignore = CommandBytes(account.user, L"user name", false);
     std::ignore = CommandBytes(account.password, L"password", false);
     if (!std::ranges::all_of(names, ReadsTheSameEverywhere)) {
-        listsUtf8_ = AskFeatureBeforeLogIn(link, host_, port_, L"UTF8");
+        listsUtf8_ = AskFeatureBeforeLogIn(link, account.host, account.port, L"UTF8");
     }
 
     HINTERNET connection =

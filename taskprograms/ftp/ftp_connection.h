@@ -61,8 +61,6 @@ private:
                           std::optional<std::uint64_t> bytes);
 
     net::TransferLink& link_;
-    std::wstring host_;
-    int port_ = 0;
     net::InternetHandle session_;
     net::InternetHandle connection_;
     // How the server says the transfer has ended; no code until it has.
