@@ -53,7 +53,8 @@ FAULTY_USERS = {
     "hushes-at-RNTO": "gives the arriving file its new name, and answers nothing from then on",
     "late": "meets its faults at the arriving file only while the earlier file stands aside",
 }
-# Real servers that list UTF8 also take names so, and every one here that lists no UTF8 agrees to OPTS UTF8 ON.
+# A whole server's faults. No real server here is "western": each one that lists no UTF8 agrees to OPTS UTF8 ON,
+# and each one that lists it takes names so.
 SERVER_FAULTS = {
     "western": "neither lists UTF8 among its features nor agrees to OPTS UTF8 ON, as no real server here does, and "
                "reads names in the Western code page",
