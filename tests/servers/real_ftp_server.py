@@ -11,14 +11,17 @@ password is the one below; FTP_SERVER names the setup. FTP_LOG is a file that no
 own log, which is printed when the command fails. Where the server cannot run, the command still runs, with the
 reason in FTP_NOT_RUN, so that each of its tests can say why it did not run.
 
-The user is a local Unix user of this run alone, and the server runs as a plain process: both are gone when the
-command has ended, and so is every session that the server started.
+Each server moves 2 MB a second in each direction (RATE), so that a test can end an upload while its data
+arrive; in what it answers and how it stores names, each setup is the server's own default but for the lines
+that SETUPS adds. The user is a local Unix user of this run alone, and the server runs as a plain process: both
+are gone when the command has ended, and so is every session that the server started.
 """
 
 import contextlib
 import fcntl
 import os
 import random
+import shutil
 import signal
 import socket
 import subprocess
@@ -37,6 +40,8 @@ RATE = 2048
 
 
 def vsftpd(folder, port, passive, _):
+    # The service makes this folder when it starts, and a plain process wants it too.
+    os.makedirs("/var/run/vsftpd/empty", exist_ok=True)
     conf = os.path.join(folder, "vsftpd.conf")
     settings = {
         "listen": "YES",
@@ -146,7 +151,10 @@ def is_running(pid):
 @contextlib.contextmanager
 def unix_user(home):
     if os.geteuid() != 0:
-        raise NotRun("it needs root, to make a local user")
+        raise NotRun("they need root, to make a local user")
+    for program in ("useradd", "chpasswd", "setfacl"):
+        if shutil.which(program) is None:
+            raise NotRun(f"{program} is missing; scripts/build installs what they need")
     name = f"{USER_PREFIX}{os.getpid()}"
     with users_locked():
         # A wrapper that was killed leaves its user behind: whichever runs next removes it.
@@ -155,9 +163,14 @@ def unix_user(home):
                 user = line.split(":", 1)[0]
                 if user.startswith(USER_PREFIX) and not is_running(int(user.removeprefix(USER_PREFIX))):
                     subprocess.run(["userdel", user], check=False)
-        subprocess.run(["useradd", "-M", "-K", "UID_MIN=1000", "-d", home, "-s", "/bin/sh", name], check=True)
-        subprocess.run(["chpasswd"], input=f"{name}:{PASSWORD}", text=True, check=True)
+        made = subprocess.run(["useradd", "-M", "-K", "UID_MIN=1000", "-d", home, "-s", "/bin/sh", name],
+                              capture_output=True, text=True, check=False)
+        if made.returncode:
+            raise NotRun(f"no user could be made: {made.stderr.strip()}")
     try:
+        subprocess.run(["chpasswd"], input=f"{name}:{PASSWORD}", text=True, check=True)
+        # The test writes the server's files through Wine as root, for the server's user to change.
+        subprocess.run(["setfacl", "-m", f"u:{name}:rwx,d:u:{name}:rwx", home], check=True)
         yield name
     finally:
         with users_locked():
@@ -182,12 +195,13 @@ def free_ports():
 
 
 def session_members(session):
-    """The ids of the processes in that session, which a server's sessions stay in."""
+    """The ids of the living processes in that session, which a server's sessions stay in."""
     members = []
     for entry in os.listdir("/proc"):
         if entry.isdigit():
             with contextlib.suppress(OSError), open(f"/proc/{entry}/stat", encoding="ascii") as stat:
-                if int(stat.read().rsplit(")", 1)[1].split()[3]) == session:
+                state, _, _, member_of = stat.read().rsplit(")", 1)[1].split()[:4]
+                if int(member_of) == session and state != "Z":
                     members.append(int(entry))
     return members
 
@@ -210,33 +224,32 @@ def start(setup, folder, root):
     if make_command is not vsftpd and not os.path.isdir(unpacked_folder()):
         raise NotRun(f"{unpacked_folder()} holds no unpacked servers; scripts/build unpacks them")
     environment = dict(os.environ, LD_LIBRARY_PATH=os.path.join(unpacked_folder(), "usr/lib/x86_64-linux-gnu"))
+    why = "found no free port"
+    # Another wrapper may take the port between the look and the start.
     for _ in range(3):
         port, passive = free_ports()
         command = make_command(folder, port, passive, options)
         if not os.path.exists(command[0]):
             raise NotRun(f"{command[0]} is missing")
-        errors = open(os.path.join(folder, "server.err"), "w+", encoding="utf-8", errors="replace")
-        server = subprocess.Popen(command, cwd=root, env=environment, stdin=subprocess.DEVNULL,
-                                  stdout=errors, stderr=errors, start_new_session=True)
+        output = os.path.join(folder, "server.err")
+        with open(output, "w", encoding="utf-8") as errors:
+            server = subprocess.Popen(command, cwd=root, env=environment, stdin=subprocess.DEVNULL,
+                                      stdout=errors, stderr=errors, start_new_session=True)
         deadline = time.monotonic() + START_TIME_LIMIT
         while server.poll() is None and is_free(port) and time.monotonic() < deadline:
             time.sleep(0.02)
         if server.poll() is None and not is_free(port):
             return server, port
         end_server(server)
-        errors.seek(0)
-        why = errors.read().strip().splitlines()
-        # Another wrapper may have taken the port in the meantime.
-        if not any("in use" in line for line in why):
-            raise NotRun(f"{setup} did not start: {why[-1] if why else 'it said nothing'}")
-    raise NotRun(f"{setup} found no free port")
+        with open(output, encoding="utf-8", errors="replace") as errors:
+            lines = errors.read().strip().splitlines()
+        why = f"did not start: {lines[-1] if lines else 'it said nothing'}"
+    raise NotRun(f"{setup} {why}")
 
 
 def run_beside(setup, folder, root, command):
     """Runs the command beside the server, which ends with it."""
     with unix_user(root) as user:
-        # The test writes the server's files through Wine as root, for the server's user to change.
-        subprocess.run(["setfacl", "-m", f"u:{user}:rwx,d:u:{user}:rwx", root], check=True)
         server, port = start(setup, folder, root)
         try:
             os.environ.update(FTP_PORT=str(port), FTP_USER=user)
@@ -251,6 +264,8 @@ def run_beside(setup, folder, root, command):
 
 def main():
     setup, command = sys.argv[1], sys.argv[2:]
+    # The time-out of the test ends the wrapper so, and the server and the user go with it.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
     # Not in the desktop's scratch folder, which the server's user may not enter.
     with tempfile.TemporaryDirectory(prefix="orvelta-ftp-", dir="/tmp") as folder:
         root = os.path.join(folder, "root")
