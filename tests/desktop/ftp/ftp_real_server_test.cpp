@@ -64,10 +64,16 @@ protected:
         return left;
     }
 
-    std::wstring Transfer(const wchar_t* command) {
+    // Returns the status in the box at the end, which a screenshot of that name shows.
+    std::wstring Transfer(const wchar_t* command, const std::wstring& screenshot = {}) {
         item_.command = command;
         const Program ovxfer = Start();
-        std::wstring status = AnswerMessage();
+        const MessageDialog box;
+        if (!screenshot.empty()) {
+            Screenshot(Concat(screenshot, L'-', Variable(L"FTP_SERVER")), box);
+        }
+        std::wstring status = box.Message();
+        box.Answer(IDOK);
         EXPECT_EQ(ovxfer.WaitForExit(), 0u);
         return status;
     }
@@ -127,7 +133,7 @@ TEST_F(RealFtpServer, TheNextTransferPutsRightAnUploadEndedByForce) {
              .target = L"in box/small.txt",
              .wait = keyword::kAlert,
              .overwrite = item_.overwrite};
-    EXPECT_EQ(Transfer(keyword::kFtpDownload),
+    EXPECT_EQ(Transfer(keyword::kFtpDownload, L"ovxfer-ended-upload"),
               Concat(L"FTP status: Removed ", Quoted(L"/in box/" + left[0]),
                      L", which an upload to \"/in box/remote.txt\" left when it was ended. 5 bytes received. "
                      L"DONE."));
