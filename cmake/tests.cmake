@@ -37,7 +37,8 @@ target_include_directories(googletest SYSTEM
 # WRAPPER is a Linux command that gets the test's command line appended, runs it and passes on its exit code.
 # It can start servers first and hand their ports to the test in environment variables.
 # VARIANTS runs the program once for each word, which is appended to WRAPPER, as <name>_<word>.
-# A run whose wrapper prints "... did not run: <why>." counts as skipped: its servers cannot run on this machine.
+# A run whose wrapper prints "The tests against <server> did not run: <why>." counts as skipped: that server cannot
+# run on this machine.
 function(orvelta_add_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "WOW64" "TIMEOUT" "SOURCES;LIBRARIES;DEPENDS;WRAPPER;VARIANTS")
     if(NOT arg_TIMEOUT)
@@ -76,7 +77,7 @@ function(orvelta_add_test name)
             add_test(NAME ${test} COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop
                 timeout --verbose --foreground ${arg_TIMEOUT} ${wrapper} wine $<TARGET_FILE:${name}>)
             set_tests_properties(${test} PROPERTIES TIMEOUT ${last_resort} ENVIRONMENT WINEARCH=${winearch}
-                SKIP_REGULAR_EXPRESSION " did not run: ")
+                SKIP_REGULAR_EXPRESSION "The tests against [^\n]* did not run: ")
         endforeach()
     endforeach()
 endfunction()
