@@ -4,6 +4,7 @@
 #include <functional>
 #include <thread>
 
+#include "common/store/macro_rewrite.h"
 #include "common/store/pointer_file.h"
 #include "common/store/rewrite_mark.h"
 #include "common/store/stored_macro.h"
