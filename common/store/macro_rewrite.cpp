@@ -111,6 +111,11 @@ bool MacroRewrite::Settle() const {
     }
 }
 
+bool MacroRewrite::IsHeldByAnotherProgram() const {
+    const std::optional<RewriteMark> mark = ReadMark();
+    return mark && mark->writer != OwnProcessStamp() && mark->IsUnderWay();
+}
+
 bool MacroRewrite::Rewrite(const std::function<bool()>& stage) const {
     if (!Settle()) {
         return false;

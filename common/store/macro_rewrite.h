@@ -44,6 +44,9 @@ public:
     // program has under way. False when that does not end.
     [[nodiscard]] bool Settle() const;
 
+    // Whether another program has a rewrite under way, as it had when Settle gave up waiting for it.
+    bool IsHeldByAnotherProgram() const;
+
     // Settles, marks, calls `stage`, which writes into the staged keys, all empty when it is called, and
     // swaps them in. A failure before the swap drops the staged keys and, when `existed` is false, a key that
     // holds nothing else.

@@ -241,6 +241,10 @@ bool StoredMacro::RewriteStaged(const std::function<bool()>& stage) const {
     return key_ && Rewrite().Rewrite(stage);
 }
 
+bool StoredMacro::IsHeldByAnotherProgram() const {
+    return key_ && Rewrite().IsHeldByAnotherProgram();
+}
+
 bool StoredMacro::Create(const std::function<bool()>& make) const {
     return key_ && Rewrite().Create(make);
 }

@@ -102,6 +102,10 @@ public:
     // The staged keys are empty when it is called.
     [[nodiscard]] bool RewriteStaged(const std::function<bool()>& stage) const;
 
+    // Whether a write that failed did so because another program's rewrite of this macro went on for longer
+    // than writes wait. Every write of items waits for such a rewrite.
+    bool IsHeldByAnotherProgram() const;
+
     // Makes the macro, which must not exist, by `make`, which makes its key whole and then writes its
     // pointer file. A failure erases what it made; a forced end leaves a mark by which the next start of the
     // editor erases a macro whose pointer file was not written.
