@@ -96,12 +96,13 @@ std::optional<std::wstring> MacroRewrite::ReadStagedOrLive(const std::wstring& s
 bool MacroRewrite::Settle() const {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     for (;;) {
-        const std::optional<RewriteMark> mark = ReadMark();
-        if (!mark || mark->step == RewriteStep::Done) {
+        const std::wstring text = ReadRegString(root_, kRewritesKey, name_);
+        const std::optional<RewriteMark> mark = ParseRewriteMark(text);
+        if (mark ? mark->step == RewriteStep::Done : text.empty()) {
             return true;
         }
         // Our own mark is one that an earlier call of ours could not clear.
-        if (mark->writer == OwnProcessStamp() || !mark->IsUnderWay()) {
+        if (!mark || mark->writer == OwnProcessStamp() || !mark->IsUnderWay()) {
             return Finish();
         }
         if (std::chrono::steady_clock::now() > deadline) {
@@ -134,15 +135,30 @@ bool MacroRewrite::Rewrite(const std::function<bool()>& stage) const {
     return SwapStagedKeys() && WriteMark({RewriteStep::Done, mark.serial, {}});
 }
 
+// A mark that cannot be read is a dead writer's: readers pass over its staged keys, as over those of a
+// writer that died while writing them.
 bool MacroRewrite::Finish() const {
-    std::optional<RewriteMark> mark = ReadMark();
-    if (!mark || mark->step == RewriteStep::Done) {
+    const std::wstring text = ReadRegString(root_, kRewritesKey, name_);
+    const std::optional<RewriteMark> mark = ParseRewriteMark(text);
+    if (mark ? mark->step == RewriteStep::Done : text.empty()) {
         return true;
     }
     // A key that holds nothing else was made for the staged keys of a macro that did not exist.
     const bool finished =
-        mark->step == RewriteStep::Writing ? DropStagedKeys() && EraseIfEmpty() : SwapStagedKeys();
-    return finished && WriteMark({RewriteStep::Done, mark->serial, {}});
+        mark && mark->step == RewriteStep::Swapping ? SwapStagedKeys() : DropStagedKeys() && EraseIfEmpty();
+    return finished && WriteMark({RewriteStep::Done, mark ? mark->serial : 0, {}});
+}
+
+bool MacroRewrite::DropUnexplainedStagedKeys() const {
+    const std::optional<RewriteMark> last = ReadMark();
+    if ((last && last->step != RewriteStep::Done) ||
+        std::ranges::none_of(EnumRegSubKeys(root_, key_),
+                             [](const std::wstring& name) { return IsStagedName(name); })) {
+        return true;
+    }
+    // Under a mark of our own, so that a rewrite that begins meanwhile waits, and keeps what it stages.
+    const RewriteMark mark = NextRewrite(last);
+    return WriteMark(mark) && DropStagedKeys() && WriteMark({RewriteStep::Done, mark.serial, {}});
 }
 
 bool MacroRewrite::Erase() const {
@@ -246,8 +262,13 @@ bool FinishInterruptedRewrites(Hive hive) {
     bool finished = true;
     for (const RegValue& value : EnumRegValues(root, kRewritesKey)) {
         const std::optional<RewriteMark> mark = ParseRewriteMark(value.text);
-        if (IsUsableName(value.name) && mark && mark->step != RewriteStep::Done && !mark->IsUnderWay()) {
+        if (IsUsableName(value.name) && !(mark && (mark->step == RewriteStep::Done || mark->IsUnderWay()))) {
             finished = rewriteOf(value.name).Finish() && finished;
+        }
+    }
+    for (const std::wstring& name : EnumRegSubKeys(root, kMacrosKey)) {
+        if (IsUsableName(name)) {
+            finished = rewriteOf(name).DropUnexplainedStagedKeys() && finished;
         }
     }
     for (const RegValue& value : EnumRegValues(root, kCreationsKey)) {

@@ -55,6 +55,9 @@ public:
     // Finishes or undoes a rewrite that was cut off.
     [[nodiscard]] bool Finish() const;
 
+    // Drops the staged keys that no mark of a rewrite under way explains, which readers pass over.
+    [[nodiscard]] bool DropUnexplainedStagedKeys() const;
+
     // Removes the macro's key with its marks.
     [[nodiscard]] bool Erase() const;
 

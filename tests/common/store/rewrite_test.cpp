@@ -167,6 +167,48 @@ TEST(Rewrite, AMacroWrittenOverANamesakeTakesItsPlaceWhole) {
     EXPECT_EQ(EnumRegSubKeys(HKEY_CURRENT_USER, kKey).size(), kItemKeys.size());
 }
 
+// Staged keys that no rewrite explains: readers pass them over, and the next write drops them.
+TEST(Rewrite, AMarkThatCannotBeReadCountsAsADeadWritersAtTheNextWrite) {
+    const StoredMacro macro(L"Daily");
+    ASSERT_TRUE(macro.Erase() && macro.ReplaceItems(kOld, 1));
+    const std::vector<std::function<void()>> steps = RewriteSteps();
+    for (size_t step = 1; step < FirstStepOfNewItems(); ++step) {
+        steps[step]();
+    }
+    ASSERT_TRUE(WriteRegString(HKEY_CURRENT_USER, kRewritesKey, L"Daily", L"Swapping soon"));
+    EXPECT_THAT(macro.ReadItems(), ElementsAreArray(kOld));
+    ASSERT_TRUE(macro.AddItem(kNew[0]));
+    EXPECT_EQ(macro.ReadItems().size(), kOld.size() + 1);
+    EXPECT_EQ(EnumRegSubKeys(HKEY_CURRENT_USER, kKey).size(), kItemKeys.size());
+}
+
+// Older backups copied the macro's key without its mark. A rewrite stages Module first and swaps it first.
+TEST(Rewrite, ACopyTakenWithoutItsMarkIsReadAsTheStepItWasTakenIn) {
+    const TextList all{L"Apps1", L"Apps2"};
+    const struct {
+        TextList topKeys;
+        TextList skipStaged;
+        bool inSwap;
+    } cases[] = {
+        {{L"Module", L"File", L"Skip"}, {}, false},
+        {{L"Module", L"File", L"Skip", L"Module.new", L"File.new"}, {}, false},
+        {{L"Module", L"File", L"Skip", L"Module.new", L"File.new", L"Skip.new"}, all, false},
+        {{L"Module", L"File", L"File.new", L"Skip.new"}, all, true},
+        {{L"Module", L"File", L"Skip", L"skip.NEW"}, all, true},
+        {{L"Module", L"File", L"Skip", L"Skip.new"}, {L"Apps1"}, false},
+        {{L"Module", L"File", L"Skip", L"Values.new"}, {}, true},
+    };
+    for (const auto& copy : cases) {
+        const auto valueNames = [&](std::wstring_view key) {
+            return EqualsNoCase(key, L"Module")     ? all
+                   : EqualsNoCase(key, L"skip.new") ? copy.skipStaged
+                                                    : all;
+        };
+        EXPECT_EQ(WasCopiedInSwap(copy.topKeys, valueNames), copy.inSwap)
+            << test::ToUtf8(Join(copy.topKeys, L","));
+    }
+}
+
 TEST(Rewrite, ErasingTheMacroTakesItsMarkAlong) {
     const StoredMacro macro(L"Daily");
     ASSERT_TRUE(macro.ReplaceItems(kOld, 1));
