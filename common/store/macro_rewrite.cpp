@@ -167,7 +167,8 @@ bool MacroRewrite::Erase() const {
 
 bool MacroRewrite::Create(const std::function<bool()>& make) const {
     const RewriteMark mark{.step = RewriteStep::Writing, .writer = OwnProcessStamp()};
-    if (Exists() || !WriteRegString(root_, kCreationsKey, name_, FormatRewriteMark(mark))) {
+    // Another program's rewrite may be making the same macro, which a failure here would erase.
+    if (Exists() || !Settle() || !WriteRegString(root_, kCreationsKey, name_, FormatRewriteMark(mark))) {
         return false;
     }
     const bool made = make();
