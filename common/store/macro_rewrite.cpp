@@ -101,7 +101,8 @@ bool MacroRewrite::Settle() const {
         if (mark ? mark->step == RewriteStep::Done : text.empty()) {
             return true;
         }
-        // Our own mark is one that an earlier call of ours could not clear.
+        // Our own mark is one that an earlier call of ours could not clear; one that cannot be read counts as
+        // a dead writer's.
         if (!mark || mark->writer == OwnProcessStamp() || !mark->IsUnderWay()) {
             return Finish();
         }

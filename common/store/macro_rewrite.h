@@ -25,9 +25,6 @@ public:
     // hold the items.
     void ReadSteadily(const std::function<void(bool staged)>& read) const;
 
-    // Whether the macro's own values are read from the staged values key.
-    bool AreValuesStaged() const;
-
     std::wstring StagedKey(const wchar_t* subKey) const;
     // Where a rewrite of the whole macro stages the macro's own values.
     std::wstring StagedValuesKey() const;
@@ -48,11 +45,11 @@ public:
     bool IsHeldByAnotherProgram() const;
 
     // Settles, marks, calls `stage`, which writes into the staged keys, all empty when it is called, and
-    // swaps them in. A failure before the swap drops the staged keys and, when `existed` is false, a key that
-    // holds nothing else.
+    // swaps them in. A failure before the swap drops the staged keys, and the macro's key too when the
+    // rewrite made it and it holds nothing else.
     [[nodiscard]] bool Rewrite(const std::function<bool()>& stage) const;
 
-    // Finishes or undoes a rewrite that was cut off.
+    // Finishes or undoes a rewrite that was cut off. A mark that cannot be read counts as a dead writer's.
     [[nodiscard]] bool Finish() const;
 
     // Drops the staged keys that no mark of a rewrite under way explains, which readers pass over.
@@ -71,6 +68,8 @@ private:
     std::wstring SubKey(const wchar_t* subKey) const;
     bool Exists() const;
     std::optional<RewriteMark> ReadMark() const;
+    // Whether the macro's own values are read from the staged values key.
+    bool AreValuesStaged() const;
     bool WriteMark(const RewriteMark& mark) const;
     bool DropStagedKeys() const;
     bool SwapStagedKeys() const;

@@ -209,6 +209,34 @@ TEST(Rewrite, ACopyTakenWithoutItsMarkIsReadAsTheStepItWasTakenIn) {
     }
 }
 
+// Where a reader of the whole macro finds each key below the macro's key, before the swap and during it.
+TEST(Rewrite, AReaderFindsTheStagedKeysInPlaceOfThoseTheyReplaceOnlyDuringTheSwap) {
+    const TextList topKeys{L"Module", L"Module.new", L"File", L"Older", L"Values.new"};
+    const struct {
+        const wchar_t* path;
+        bool staged;
+        std::optional<std::wstring> found;
+    } cases[] = {
+        {L"", false, L""},
+        {L"\\Module", false, L"\\Module"},
+        {L"\\Module.new", false, std::nullopt},
+        {L"\\Values.new\\Newer", false, std::nullopt},
+        {L"\\Older", false, L"\\Older"},
+        {L"", true, std::nullopt},
+        {L"\\Module", true, std::nullopt},
+        {L"\\MODULE.NEW\\Below", true, L"\\MODULE\\Below"},
+        {L"\\File", true, L"\\File"},
+        {L"\\Older", true, std::nullopt},
+        {L"\\Values.new", true, L""},
+        {L"\\Values.new\\Newer", true, L"\\Newer"},
+        {L"\\Values.new\\Skip", true, std::nullopt},
+    };
+    for (const auto& key : cases) {
+        EXPECT_EQ(WholeMacroPath(key.path, topKeys, key.staged), key.found)
+            << test::ToUtf8(key.path) << (key.staged ? " staged" : "");
+    }
+}
+
 TEST(Rewrite, ErasingTheMacroTakesItsMarkAlong) {
     const StoredMacro macro(L"Daily");
     ASSERT_TRUE(macro.ReplaceItems(kOld, 1));
