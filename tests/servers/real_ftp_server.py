@@ -133,7 +133,7 @@ class NotRun(Exception):
 @contextlib.contextmanager
 def users_locked():
     """useradd and userdel refuse to run while another holds the user files, so the wrappers take turns."""
-    with open("/run/lock/orvelta-ftp-users.lock", "w", encoding="ascii") as lock:
+    with open("/tmp/orvelta-ftp-users.lock", "w", encoding="ascii") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
         yield
 
