@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "common/store/stored_macro.h"
+#include "common/store/macro_rewrite.h"
 #include "common/ui/start_up.h"
 #include "editor/window/main_window.h"
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/base/text.h"
 #include "common/system/process_stamp.h"
 
 // What a rewrite of a macro's items tells the other programs, and leaves behind when it is cut off.
@@ -52,5 +54,21 @@ inline constexpr wchar_t kStagedValuesKey[] = L"Values.new";
 // Where a rewrite of the whole macro stages the key at this path below the macro's key (empty for the
 // macro's key itself, else beginning with a backslash). Item keys are known in any letter case.
 std::wstring StagedPath(std::wstring_view path);
+
+// Whether a name directly below a macro's key is one that a rewrite stages under.
+bool IsStagedName(std::wstring_view name);
+
+// Where a reader finds a key of the whole macro: the path that a key below the macro's key, by its path there
+// (as for StagedPath), has in the whole macro, or none when it is no part of it. `topKeys` are the names of
+// the keys directly below the macro's key; `staged` is whether the staged keys hold the items, as the mark
+// says.
+[[nodiscard]] std::optional<std::wstring> WholeMacroPath(std::wstring_view path, const TextList& topKeys,
+                                                         bool staged);
+
+// Whether the staged keys held the items when the macro's key was copied without its mark, as backups were
+// once taken: a rewrite stages Module first and swaps it first, and each staged key lists every item once it
+// is whole. `valueNames` gives the names of the values of a key directly below the macro's key.
+bool WasCopiedInSwap(const TextList& topKeys,
+                     const std::function<TextList(std::wstring_view key)>& valueNames);
 
 }  // namespace orvelta

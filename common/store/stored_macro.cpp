@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <functional>
 #include <map>
-#include <thread>
 #include <tuple>
 
 #include "common/base/text_list.h"
 #include "common/store/item_number.h"
-#include "common/store/pointer_file.h"
-#include "common/store/rewrite_mark.h"
+#include "common/store/macro_rewrite.h"
 #include "common/system/registry.h"
 
 namespace orvelta {
@@ -32,10 +29,6 @@ constexpr std::array kFields{
 constexpr const wchar_t* kModuleKey = kFields.front().subKey;
 constexpr const wchar_t* kSkipKey = kItemKeys[8];
 
-// A rewrite's swap takes a few registry calls; a rewrite as a whole, a few seconds for the largest macros.
-// Waiting longer than this means that the other program hangs, and a reader then takes what it last read.
-constexpr auto kPatience = std::chrono::seconds(30);
-constexpr auto kPollPause = std::chrono::milliseconds(10);
 constexpr std::wstring_view kIdPrefix = L"Apps";
 
 // In the order of MacroValue.
@@ -124,30 +117,6 @@ std::vector<RegValue> ValuesOf(std::span<const MacroItem> items, Text text) {
     return values;
 }
 
-// Reads until no rewrite of the macro's items has changed them meanwhile. `read` takes whether the staged
-// keys hold the items.
-template <typename Read>
-auto ReadSteadily(HKEY root, const std::wstring& name, Read read) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    for (;;) {
-        const std::wstring before = ReadRegString(root, kRewritesKey, name);
-        const std::optional<RewriteMark> mark = ParseRewriteMark(before);
-        // Once the staged keys are whole they hold the items, also where the swap has been cut off.
-        const bool swapping = mark && mark->step == RewriteStep::Swapping;
-        auto result = read(swapping);
-        const std::wstring after = ReadRegString(root, kRewritesKey, name);
-        if (before == after || std::chrono::steady_clock::now() > deadline) {
-            return result;
-        }
-        // Whatever the swap has done by now, the read has found the new items.
-        if (const std::optional<RewriteMark> later = ParseRewriteMark(after);
-            swapping && later && later->serial == mark->serial) {
-            return result;
-        }
-        std::this_thread::sleep_for(kPollPause);
-    }
-}
-
 }  // namespace
 
 const wchar_t* MacroValueName(MacroValue value) {
@@ -168,17 +137,11 @@ bool StoredMacro::Exists() const {
 }
 
 bool StoredMacro::Erase() const {
-    return key_ && DeleteRegKeyTree(root_, *key_) && DeleteRegValue(root_, kRewritesKey, name_);
+    return key_ && Rewrite().Erase();
 }
 
 std::wstring StoredMacro::Read(MacroValue value) const {
-    if (!key_) {
-        return L"";
-    }
-    // Only a restore stages the macro's own values, and they are whole once the mark says so.
-    const std::optional<RewriteMark> mark = ReadMark();
-    const bool staged = mark && mark->step == RewriteStep::Swapping;
-    return ReadStagedOrLive(FieldKey(kStagedValuesKey), *key_, NameOf(value), staged).value_or(L"");
+    return key_ ? Rewrite().ReadValue(NameOf(value)).value_or(L"") : L"";
 }
 
 bool StoredMacro::ReadFlag(MacroValue value) const {
@@ -205,17 +168,19 @@ bool StoredMacro::CopyValuesFrom(const StoredMacro& source, std::initializer_lis
 }
 
 std::vector<MacroItem> StoredMacro::ReadItems() const {
-    if (!key_) {
-        return {};
+    std::vector<MacroItem> items;
+    if (key_) {
+        Rewrite().ReadSteadily([&](bool staged) { items = ReadItemsOnce(staged); });
     }
-    return ReadSteadily(root_, name_, [this](bool staged) { return ReadItemsOnce(staged); });
+    return items;
 }
 
 std::optional<MacroItem> StoredMacro::ReadItem(const std::wstring& id) const {
-    if (!key_) {
-        return std::nullopt;
+    std::optional<MacroItem> item;
+    if (key_) {
+        Rewrite().ReadSteadily([&](bool staged) { item = ReadItemOnce(id, staged); });
     }
-    return ReadSteadily(root_, name_, [&](bool staged) { return ReadItemOnce(id, staged); });
+    return item;
 }
 
 bool StoredMacro::HoldsItem(const MacroItem& item) const {
@@ -273,34 +238,15 @@ bool StoredMacro::ReplaceItems(std::span<const MacroItem> items, int firstNumber
 }
 
 bool StoredMacro::RewriteStaged(const std::function<bool()>& stage) const {
-    if (!key_ || !SettleRewrite()) {
-        return false;
-    }
-    const bool existed = Exists();
-    const RewriteMark mark = NextRewrite(ReadMark());
-    if (!WriteMark(mark)) {
-        return false;
-    }
-    if (!DropStagedItems() || !stage() || !WriteMark({RewriteStep::Swapping, mark.serial, mark.writer})) {
-        std::ignore = DropStagedItems() && (existed || EraseIfEmpty());
-        std::ignore = WriteMark({RewriteStep::Done, mark.serial, {}});
-        return false;
-    }
-    // A failure here leaves the mark for the swap, and readers the new items; the next rewrite finishes it.
-    return SwapStagedItems() && WriteMark({RewriteStep::Done, mark.serial, {}});
+    return key_ && Rewrite().Rewrite(stage);
+}
+
+bool StoredMacro::IsHeldByAnotherProgram() const {
+    return key_ && Rewrite().IsHeldByAnotherProgram();
 }
 
 bool StoredMacro::Create(const std::function<bool()>& make) const {
-    const RewriteMark mark{.step = RewriteStep::Writing, .writer = OwnProcessStamp()};
-    if (!key_ || Exists() || !WriteRegString(root_, kCreationsKey, name_, FormatRewriteMark(mark))) {
-        return false;
-    }
-    const bool made = make();
-    if (!made) {
-        std::ignore = Erase();
-    }
-    std::ignore = DeleteRegValue(root_, kCreationsKey, name_);
-    return made;
+    return key_ && Rewrite().Create(make);
 }
 
 // The values are staged with the items, so that they change in the same swap: no forced end leaves the new
@@ -311,7 +257,7 @@ bool StoredMacro::WriteContent(const std::wstring& path, const MacroContent& con
                                        {NameOf(MacroValue::Path), path},
                                        {NameOf(MacroValue::AppsCounter), std::to_wstring(content.counter)}};
     return RewriteStaged(
-        [&] { return StageItems(numbered) && WriteRegStrings(root_, FieldKey(kStagedValuesKey), values); });
+        [&] { return StageItems(numbered) && WriteRegStrings(root_, Rewrite().StagedValuesKey(), values); });
 }
 
 std::wstring StoredMacro::FieldKey(const wchar_t* subKey) const {
@@ -360,82 +306,25 @@ bool StoredMacro::WriteItems(std::span<const MacroItem> items) const {
            WriteFields(items);
 }
 
-std::optional<RewriteMark> StoredMacro::ReadMark() const {
-    return ParseRewriteMark(ReadRegString(root_, kRewritesKey, name_));
-}
-
-bool StoredMacro::WriteMark(const RewriteMark& mark) const {
-    return WriteRegString(root_, kRewritesKey, name_, FormatRewriteMark(mark));
-}
-
-bool StoredMacro::FinishRewrite() const {
-    std::optional<RewriteMark> mark = ReadMark();
-    if (!mark || mark->step == RewriteStep::Done) {
-        return true;
-    }
-    // A key that holds nothing else was made for the staged keys of a macro that did not exist.
-    const bool finished =
-        mark->step == RewriteStep::Writing ? DropStagedItems() && EraseIfEmpty() : SwapStagedItems();
-    return finished && WriteMark({RewriteStep::Done, mark->serial, {}});
+MacroRewrite StoredMacro::Rewrite() const {
+    return MacroRewrite(root_, name_, key_.value());
 }
 
 bool StoredMacro::SettleRewrite() const {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    for (;;) {
-        const std::optional<RewriteMark> mark = ReadMark();
-        if (!mark || mark->step == RewriteStep::Done) {
-            return true;
-        }
-        // Our own mark is one that an earlier call of ours could not clear.
-        if (mark->writer == OwnProcessStamp() || !mark->IsUnderWay()) {
-            return FinishRewrite();
-        }
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(kPollPause);
-    }
-}
-
-std::vector<RegValue> StoredMacro::ReadItemKey(const wchar_t* subKey, bool staged) const {
-    if (staged) {
-        if (std::optional<std::vector<RegValue>> values = FindRegValues(root_, StagedKey(subKey))) {
-            return std::move(*values);
-        }
-    }
-    return EnumRegValues(root_, FieldKey(subKey));
-}
-
-std::optional<std::wstring> StoredMacro::ReadItemValue(const wchar_t* subKey, const std::wstring& id,
-                                                       bool staged) const {
-    return ReadStagedOrLive(StagedKey(subKey), FieldKey(subKey), id, staged);
-}
-
-std::optional<std::wstring> StoredMacro::ReadStagedOrLive(const std::wstring& stagedKey,
-                                                          const std::wstring& liveKey,
-                                                          const std::wstring& name, bool staged) const {
-    if (staged && RegKeyExists(root_, stagedKey)) {
-        if (std::optional<std::wstring> text = FindRegString(root_, stagedKey, name)) {
-            return text;
-        }
-        // Unless the swap has moved or applied the key meanwhile, the new macro lacks this value.
-        if (RegKeyExists(root_, stagedKey)) {
-            return std::nullopt;
-        }
-    }
-    return FindRegString(root_, liveKey, name);
+    return key_ && Rewrite().Settle();
 }
 
 std::vector<MacroItem> StoredMacro::ReadItemsOnce(bool staged) const {
+    const MacroRewrite rewrite = Rewrite();
     std::vector<MacroItem> items;
-    for (RegValue& value : ReadItemKey(kModuleKey, staged)) {
+    for (RegValue& value : rewrite.ReadItemKey(kModuleKey, staged)) {
         items.push_back({std::move(value.name), std::move(value.text), {}, {}, {}, {}, {}, {}, {}});
     }
 
     ItemsById byId(items);
     const auto join = [&](const wchar_t* subKey, const auto& assign) {
         size_t position = 0;
-        for (RegValue& value : ReadItemKey(subKey, staged)) {
+        for (RegValue& value : rewrite.ReadItemKey(subKey, staged)) {
             if (MacroItem* item = byId.Find(value.name, position++)) {
                 assign(*item, value.text);
             }
@@ -450,18 +339,16 @@ std::vector<MacroItem> StoredMacro::ReadItemsOnce(bool staged) const {
 }
 
 std::optional<MacroItem> StoredMacro::ReadItemOnce(const std::wstring& id, bool staged) const {
-    if (!ReadItemValue(kModuleKey, id, staged)) {
+    const MacroRewrite rewrite = Rewrite();
+    if (!rewrite.ReadItemValue(kModuleKey, id, staged)) {
         return std::nullopt;
     }
-    MacroItem item{.id = id, .skip = ReadItemValue(kSkipKey, id, staged).value_or(L"") == keyword::kSkip};
+    MacroItem item{.id = id,
+                   .skip = rewrite.ReadItemValue(kSkipKey, id, staged).value_or(L"") == keyword::kSkip};
     for (const Field& field : kFields) {
-        item.*field.member = ReadItemValue(field.subKey, id, staged).value_or(L"");
+        item.*field.member = rewrite.ReadItemValue(field.subKey, id, staged).value_or(L"");
     }
     return item;
-}
-
-std::wstring StoredMacro::StagedKey(const wchar_t* subKey) const {
-    return Concat(key_.value(), L'\\', StagedKeyName(subKey));
 }
 
 // Every item key gets its staged copy, also an empty one: a copy that is missing is one already swapped. Only
@@ -469,9 +356,9 @@ std::wstring StoredMacro::StagedKey(const wchar_t* subKey) const {
 bool StoredMacro::StageItems(std::span<const MacroItem> items) const {
     const auto stage = [&](const wchar_t* subKey, const auto& text) {
         if (items.empty()) {
-            return !RegKeyExists(root_, FieldKey(subKey)) || CreateRegKey(root_, StagedKey(subKey));
+            return !RegKeyExists(root_, FieldKey(subKey)) || CreateRegKey(root_, Rewrite().StagedKey(subKey));
         }
-        return WriteRegStrings(root_, StagedKey(subKey), ValuesOf(items, text));
+        return WriteRegStrings(root_, Rewrite().StagedKey(subKey), ValuesOf(items, text));
     };
     return std::ranges::all_of(kFields,
                                [&](const Field& field) { return stage(field.subKey, field.member); }) &&
@@ -498,82 +385,7 @@ bool StoredMacro::StageSkipMarks(std::span<const MacroItem> items) const {
             values.push_back({item.id, SkipMark(item)});
         }
     }
-    return WriteRegStrings(root_, StagedKey(kSkipKey), values);
-}
-
-bool StoredMacro::DropStagedItems() const {
-    return std::ranges::all_of(
-               kItemKeys,
-               [this](const wchar_t* subKey) { return DeleteRegKeyTree(root_, StagedKey(subKey)); }) &&
-           DeleteRegKeyTree(root_, FieldKey(kStagedValuesKey));
-}
-
-// Each key changes in one step, and may be taken up again wherever this was cut off. The macro's own values
-// go last: readers take them from the staged key until it is gone.
-bool StoredMacro::SwapStagedItems() const {
-    return std::ranges::all_of(kItemKeys,
-                               [this](const wchar_t* subKey) {
-                                   return !RegKeyExists(root_, StagedKey(subKey)) ||
-                                          (DeleteRegKeyTree(root_, FieldKey(subKey)) &&
-                                           RenameRegKey(root_, *key_, StagedKeyName(subKey), subKey));
-                               }) &&
-           (!RegKeyExists(root_, FieldKey(kStagedValuesKey)) || ApplyStagedValues());
-}
-
-// Whatever the staged values key lacks goes, then what it holds is copied over what is left.
-bool StoredMacro::ApplyStagedValues() const {
-    const std::wstring staged = FieldKey(kStagedValuesKey);
-    TextList kept;
-    ListRegValueNames(root_, staged, kept);
-    TextList names;
-    ListRegValueNames(root_, *key_, names);
-    const auto isKept = [&](const std::wstring& name) {
-        return std::ranges::any_of(kept,
-                                   [&](const std::wstring& other) { return EqualsNoCase(name, other); });
-    };
-    const auto isItemKey = [](const std::wstring& name) {
-        return std::ranges::any_of(kItemKeys, [&](const wchar_t* key) { return EqualsNoCase(name, key); }) ||
-               EqualsNoCase(name, kStagedValuesKey);
-    };
-    return std::ranges::all_of(names,
-                               [&](const std::wstring& name) {
-                                   return isKept(name) || DeleteRegValue(root_, *key_, name);
-                               }) &&
-           std::ranges::all_of(EnumRegSubKeys(root_, *key_),
-                               [&](const std::wstring& name) {
-                                   return isItemKey(name) || DeleteRegKeyTree(root_, FieldKey(name.c_str()));
-                               }) &&
-           CopyRegKeyTree(root_, staged, *key_) && DeleteRegKeyTree(root_, staged);
-}
-
-bool StoredMacro::EraseIfEmpty() const {
-    const RegKeyInfo info = QueryRegKeyInfo(root_, *key_);
-    return info.subKeyCount != 0 || info.valueCount != 0 || DeleteRegKey(root_, *key_) || !Exists();
-}
-
-bool StoredMacro::FinishCreation() const {
-    const std::optional<RewriteMark> mark = ParseRewriteMark(ReadRegString(root_, kCreationsKey, name_));
-    if (mark && mark->IsUnderWay()) {
-        return true;
-    }
-    // The pointer file is written last, so a macro that it names is whole.
-    const std::optional<std::wstring> held = ReadPointerFile(Read(MacroValue::Path));
-    return (!mark || (held && EqualsNoCase(*held, name_)) || Erase()) &&
-           DeleteRegValue(root_, kCreationsKey, name_);
-}
-
-bool FinishInterruptedRewrites(Hive hive) {
-    bool finished = true;
-    for (const RegValue& value : EnumRegValues(RootOf(hive), kRewritesKey)) {
-        const std::optional<RewriteMark> mark = ParseRewriteMark(value.text);
-        if (mark && mark->step != RewriteStep::Done && !mark->IsUnderWay()) {
-            finished = StoredMacro(value.name, hive).FinishRewrite() && finished;
-        }
-    }
-    for (const RegValue& value : EnumRegValues(RootOf(hive), kCreationsKey)) {
-        finished = StoredMacro(value.name, hive).FinishCreation() && finished;
-    }
-    return finished;
+    return WriteRegStrings(root_, Rewrite().StagedKey(kSkipKey), values);
 }
 
 }  // namespace orvelta

@@ -9,11 +9,12 @@
 
 #include "common/base/text.h"
 #include "common/store/macro_item.h"
-#include "common/store/rewrite_mark.h"
 #include "common/store/store_keys.h"
 #include "common/system/registry.h"
 
 namespace orvelta {
+
+class MacroRewrite;
 
 // The values of a macro as a whole, named as in the registry.
 enum class MacroValue {
@@ -101,16 +102,14 @@ public:
     // The staged keys are empty when it is called.
     [[nodiscard]] bool RewriteStaged(const std::function<bool()>& stage) const;
 
-    // Finishes or undoes a rewrite of the items that was cut off.
-    [[nodiscard]] bool FinishRewrite() const;
+    // Whether a write that failed did so because another program's rewrite of this macro went on for longer
+    // than writes wait. Every write of items waits for such a rewrite.
+    bool IsHeldByAnotherProgram() const;
 
     // Makes the macro, which must not exist, by `make`, which makes its key whole and then writes its
     // pointer file. A failure erases what it made; a forced end leaves a mark by which the next start of the
     // editor erases a macro whose pointer file was not written.
     [[nodiscard]] bool Create(const std::function<bool()>& make) const;
-
-    // Erases a macro whose making was cut off before its pointer file.
-    [[nodiscard]] bool FinishCreation() const;
 
     // Replaces the whole macro by one of the name, the pointer file's path, the counter and the items, with
     // no other value or key, as ReplaceItems replaces the items. A failure leaves the macro as it was, or no
@@ -118,29 +117,14 @@ public:
     [[nodiscard]] bool WriteContent(const std::wstring& path, const MacroContent& content) const;
 
 private:
+    MacroRewrite Rewrite() const;
     std::wstring FieldKey(const wchar_t* subKey) const;
-    std::wstring StagedKey(const wchar_t* subKey) const;
     bool AppendItems(std::span<const MacroItem> items, int counterGap) const;
     bool WriteFields(std::span<const MacroItem> items) const;
     bool WriteItems(std::span<const MacroItem> items) const;
-
-    std::optional<RewriteMark> ReadMark() const;
-    bool WriteMark(const RewriteMark& mark) const;
-    // Makes way for a write: finishes a rewrite that was cut off, and waits a while for one that another
-    // program has under way. False when that does not end.
     bool SettleRewrite() const;
     bool StageItems(std::span<const MacroItem> items) const;
     bool StageSkipMarks(std::span<const MacroItem> items) const;
-    bool DropStagedItems() const;
-    bool SwapStagedItems() const;
-    bool ApplyStagedValues() const;
-    bool EraseIfEmpty() const;
-
-    std::vector<RegValue> ReadItemKey(const wchar_t* subKey, bool staged) const;
-    std::optional<std::wstring> ReadItemValue(const wchar_t* subKey, const std::wstring& id,
-                                              bool staged) const;
-    std::optional<std::wstring> ReadStagedOrLive(const std::wstring& stagedKey, const std::wstring& liveKey,
-                                                 const std::wstring& name, bool staged) const;
     std::vector<MacroItem> ReadItemsOnce(bool staged) const;
     std::optional<MacroItem> ReadItemOnce(const std::wstring& id, bool staged) const;
 
@@ -148,9 +132,5 @@ private:
     HKEY root_;
     std::optional<std::wstring> key_;
 };
-
-// Finishes or undoes every rewrite of this hive that a program ended by force has left, and erases every
-// macro whose making it cut off. A start of the editor calls it; readers find whole items without it.
-[[nodiscard]] bool FinishInterruptedRewrites(Hive hive);
 
 }  // namespace orvelta

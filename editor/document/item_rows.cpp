@@ -78,14 +78,15 @@ size_t ItemRows::Move(size_t row, Direction direction) {
     return place;
 }
 
-void ItemRows::SaveItemChecks() {
+bool ItemRows::SaveItemChecks() {
     if (checksChanged_) {
         checksChanged_ = !StoredMacro(macroName_).WriteSkipMarks(ArrangeStoredItems());
     }
+    return !checksChanged_;
 }
 
-void ItemRows::SaveMovedItems() const {
-    std::ignore = StoredMacro(macroName_).ReplaceItems(ArrangeStoredItems(), 1);
+bool ItemRows::SaveMovedItems() const {
+    return StoredMacro(macroName_).ReplaceItems(ArrangeStoredItems(), 1);
 }
 
 // Where each of the store's items stands in ours: by its id while that still names the item that we show,

@@ -40,10 +40,11 @@ public:
     bool HasUnsavedChanges() const { return moved_ || checksChanged_; }
 
     // Leaves unsaved moves as they are.
-    void SaveItemChecks();
+    // False when the marks could not be stored; they stay to be saved again.
+    [[nodiscard]] bool SaveItemChecks();
 
     // Stores order and ticks. The items get new ids, so the rows must be loaded again.
-    void SaveMovedItems() const;
+    [[nodiscard]] bool SaveMovedItems() const;
 
 private:
     struct Row {

@@ -5,6 +5,7 @@
 #include "common/store/pointer_file.h"
 #include "common/store/stored_macro.h"
 #include "common/system/files.h"
+#include "editor/document/held_macro.h"
 #include "editor/document/macro_erasing.h"
 #include "editor/document/macro_files.h"
 #include "editor/document/new_macro.h"
@@ -45,7 +46,7 @@ void MacroCommands::SaveMacroAs() {
         } else {
             if (WriteCopy(name, *path)) {
                 workspace_.WithScratchGivenUp([&] { workspace_.HandOverMacro(name, *path); });
-            } else {
+            } else if (!ReportHeldMacro(name, prompts_)) {
                 prompts_.ReportFailure(NotWrittenMessage(*path));
             }
             return;

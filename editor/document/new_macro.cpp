@@ -4,6 +4,7 @@
 
 #include "common/store/pointer_file.h"
 #include "common/system/files.h"
+#include "editor/document/held_macro.h"
 #include "editor/document/macro_erasing.h"
 #include "editor/document/macro_files.h"
 
@@ -72,7 +73,9 @@ bool CreateWholeMacro(const std::wstring& path, const MacroContent& content, Mac
     // Read first, since an older namesake's values go with its items.
     const AutomaticStarts starts = FindAutomaticStarts(macro.Name());
     if (!WriteContentAndFile(macro, path, content)) {
-        prompts.ReportFailure(NotWrittenMessage(path));
+        if (!ReportHeldMacro(macro.Name(), prompts)) {
+            prompts.ReportFailure(NotWrittenMessage(path));
+        }
         return false;
     }
     // Nobody has asked for the new items to run on the schedule of an older namesake, whose options are

@@ -10,6 +10,7 @@
 #include "common/store/stored_macro.h"
 #include "common/system/files.h"
 #include "common/system/own_files.h"
+#include "editor/document/held_macro.h"
 #include "editor/document/macro_erasing.h"
 #include "editor/document/macro_files.h"
 
@@ -114,8 +115,14 @@ void Workspace::CloseAllTabs() {
 }
 
 void Workspace::SaveItemChecks() {
-    rows_.SaveItemChecks();
+    if (!rows_.SaveItemChecks()) {
+        ReportHeldMacro();
+    }
     GoSaveMacroLocal();
+}
+
+bool Workspace::ReportHeldMacro() {
+    return editor::ReportHeldMacro(name_, prompts_);
 }
 
 void Workspace::LoadListApps() {

@@ -49,6 +49,9 @@ public:
     // Also refreshes the machine-wide copy.
     void SaveItemChecks();
 
+    // After a write of the current macro that failed; see ReportHeldMacro.
+    bool ReportHeldMacro();
+
     const std::wstring& MacroName() const override { return name_; }
     const std::wstring& MacroPath() const override { return path_; }
     void LoadListApps() override;

@@ -1,6 +1,8 @@
 #include "editor/tasks/task_editor.h"
 
 #include "common/ui/message_box.h"
+#include "editor/controls/window_prompts.h"
+#include "editor/document/held_macro.h"
 #include "editor/tasks/path_limit.h"
 
 namespace orvelta::editor {
@@ -90,7 +92,11 @@ bool TaskEditor::Publish(bool written) {
     RedrawWindow(request_.owner, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     request_.host.GoSaveMacroLocal();
     if (!written) {
-        ui::ShowError(L"The item could not be saved: Windows refused to store it in the registry.");
+        WindowPrompts prompts(request_.owner);
+        if (!ReportHeldMacro(request_.host.MacroName(), prompts)) {
+            prompts.ReportFailure(
+                L"The item could not be saved: Windows refused to store it in the registry.");
+        }
     }
     return written;
 }

@@ -74,8 +74,10 @@ void ItemCommands::RemoveItem() {
         return;
     }
     if (const std::optional<MacroItem> item = DemandSelectedItem(L"Select an item to remove!")) {
-        workspace_.Rows().SaveItemChecks();
-        std::ignore = StoredMacro(workspace_.MacroName()).RemoveItem(item->id);
+        std::ignore = workspace_.Rows().SaveItemChecks();
+        if (!StoredMacro(workspace_.MacroName()).RemoveItem(item->id)) {
+            workspace_.ReportHeldMacro();
+        }
         workspace_.LoadListApps();
         workspace_.GoSaveMacroLocal();
     }
@@ -83,7 +85,10 @@ void ItemCommands::RemoveItem() {
 
 void ItemCommands::SaveItems() {
     if (workspace_.Rows().HasUnsavedMoves()) {
-        workspace_.Rows().SaveMovedItems();
+        // The moves stay in the list, to be saved again.
+        if (!workspace_.Rows().SaveMovedItems() && workspace_.ReportHeldMacro()) {
+            return;
+        }
         workspace_.LoadListApps();
     }
     workspace_.SaveItemChecks();

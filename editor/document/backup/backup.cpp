@@ -8,6 +8,7 @@
 #include "common/system/code_page.h"
 #include "common/system/files.h"
 #include "editor/document/backup/stored_tree.h"
+#include "editor/document/backup/whole_macros.h"
 
 namespace orvelta::editor {
 namespace {
@@ -34,6 +35,11 @@ bool Stage(const std::wstring& key, const KeyTree& staged, const RegistryEditor*
     });
 }
 
+bool IsStored(const std::wstring& subject, const KeyTree& tree) {
+    const std::optional<KeyTree> stored = ReadWholeMacros(subject);
+    return stored && HoldsExactly(*stored, tree);
+}
+
 // The old macro stays whole until the new one is, so that neither a forced end nor a run meanwhile finds a
 // part of either. An empty tree is a macro that does not exist.
 bool ReplaceMacro(const std::wstring& name, const KeyTree& tree, const RegistryEditor* regedit) {
@@ -43,8 +49,7 @@ bool ReplaceMacro(const std::wstring& name, const KeyTree& tree, const RegistryE
         return key && macro.Erase();
     }
     const KeyTree staged = StagedTree(tree);
-    return macro.RewriteStaged([&] { return Stage(*key, staged, regedit); }) &&
-           StoredTree(Hive::User, *key).Holds(tree);
+    return macro.RewriteStaged([&] { return Stage(*key, staged, regedit); }) && IsStored(name, tree);
 }
 
 // Macro by macro, so that each is whole whenever this is cut off.
@@ -61,7 +66,7 @@ bool ReplaceAllMacros(const KeyTree& tree, const RegistryEditor* regedit) {
                ListMacroNames(),
                [&](const std::wstring& name) { return inTree(name) || StoredMacro(name).Erase(); }) &&
            StoredTree(Hive::User, kMacrosKey).ReplaceRootValues(split.rootValues) &&
-           StoredTree(Hive::User, kMacrosKey).Holds(tree);
+           IsStored(kAllMacros, tree);
 }
 
 bool Replace(const Backup& backup, const KeyTree& tree, const RegistryEditor* regedit) {
@@ -80,7 +85,7 @@ bool WriteBackup(const std::wstring& path, const std::optional<std::wstring>& ma
     if (!lastLine || !key || macro == kAllMacros) {
         return false;
     }
-    const std::optional<KeyTree> tree = StoredTree(Hive::User, *key).Read();
+    const std::optional<KeyTree> tree = ReadWholeMacros(subject);
     if (!tree) {
         return false;
     }
@@ -109,16 +114,15 @@ RestoreResult RestoreBackup(const Backup& backup, const RegistryEditor& regedit)
     if (!key) {
         return RestoreResult::Failed;
     }
-    const StoredTree stored(Hive::User, *key);
-    const std::optional<KeyTree> earlier = stored.Read();
+    const std::optional<KeyTree> earlier = ReadWholeMacros(backup.subject);
     if (!earlier) {
         return RestoreResult::Failed;
     }
-    if (Replace(backup, backup.tree, &regedit)) {
+    if (Replace(backup, WholeMacrosOfBackup(backup.subject, backup.tree), &regedit)) {
         return RestoreResult::Restored;
     }
-    return stored.Holds(*earlier) || Replace(backup, *earlier, nullptr) ? RestoreResult::Failed
-                                                                        : RestoreResult::Damaged;
+    return IsStored(backup.subject, *earlier) || Replace(backup, *earlier, nullptr) ? RestoreResult::Failed
+                                                                                    : RestoreResult::Damaged;
 }
 
 }  // namespace orvelta::editor

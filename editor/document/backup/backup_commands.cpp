@@ -9,6 +9,7 @@
 #include "common/store/pointer_file.h"
 #include "common/store/stored_macro.h"
 #include "editor/document/backup/backup.h"
+#include "editor/document/held_macro.h"
 #include "editor/document/macro_files.h"
 #include "editor/document/schedule/schedule_ending.h"
 
@@ -129,7 +130,10 @@ void Restore(const Backup& backup, Workspace& workspace, Prompts& prompts) {
         case RestoreResult::Restored:
             break;
         case RestoreResult::Failed:
-            prompts.ReportFailure(L"The backup could not be restored! Your macros are as they were.");
+            if (std::ranges::none_of(
+                    restored, [&](const std::wstring& name) { return ReportHeldMacro(name, prompts); })) {
+                prompts.ReportFailure(L"The backup could not be restored! Your macros are as they were.");
+            }
             return;
         case RestoreResult::Damaged:
             ShowStoreAfresh(workspace);

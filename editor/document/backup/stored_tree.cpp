@@ -71,6 +71,16 @@ bool StoredTree::Holds(const KeyTree& tree) const {
     return stored && HoldsExactly(*stored, tree);
 }
 
+std::optional<std::vector<TreeValue>> StoredTree::ReadRootValues() const {
+    std::vector<TreeValue> values;
+    KeyHandle key;
+    if (RegOpenKeyExW(root_, key_.c_str(), 0, KEY_READ, key.Put()) != ERROR_SUCCESS ||
+        !ReadValues(key.Get(), values)) {
+        return std::nullopt;
+    }
+    return values;
+}
+
 bool StoredTree::Erase() const {
     return DeleteRegKeyTree(root_, key_);
 }
@@ -93,10 +103,13 @@ bool StoredTree::ReplaceRootValues(const std::vector<TreeValue>& values) const {
         }
     }
     WriteKey(root_, key_, values);
-    KeyTree stored{{L""}};
-    KeyHandle key;
-    return RegOpenKeyExW(root_, key_.c_str(), 0, KEY_READ, key.Put()) == ERROR_SUCCESS &&
-           ReadValues(key.Get(), stored.front().values) && HoldsExactly(stored, KeyTree{{L"", values}});
+    const std::optional<std::vector<TreeValue>> stored = ReadRootValues();
+    if (!stored) {
+        return false;
+    }
+    const KeyTree found{{L"", *stored}};
+    const KeyTree wanted{{L"", values}};
+    return HoldsExactly(found, wanted);
 }
 
 }  // namespace orvelta::editor

@@ -18,6 +18,8 @@ public:
     // No result when any part of it cannot be read.
     [[nodiscard]] std::optional<KeyTree> Read() const;
     bool Holds(const KeyTree& tree) const;
+    // Of the key itself, without its sub keys.
+    [[nodiscard]] std::optional<std::vector<TreeValue>> ReadRootValues() const;
 
     [[nodiscard]] bool Erase() const;
 

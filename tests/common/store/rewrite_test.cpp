@@ -4,6 +4,7 @@
 #include <functional>
 #include <thread>
 
+#include "common/store/macro_rewrite.h"
 #include "common/store/pointer_file.h"
 #include "common/store/rewrite_mark.h"
 #include "common/store/stored_macro.h"
@@ -164,6 +165,76 @@ TEST(Rewrite, AMacroWrittenOverANamesakeTakesItsPlaceWhole) {
     EXPECT_EQ(macro.Read(MacroValue::Name), L"Daily");
     EXPECT_THAT(macro.ReadItems(), ElementsAreArray(kNew));
     EXPECT_EQ(EnumRegSubKeys(HKEY_CURRENT_USER, kKey).size(), kItemKeys.size());
+}
+
+// Staged keys that no rewrite explains: readers pass them over, and the next write drops them.
+TEST(Rewrite, AMarkThatCannotBeReadCountsAsADeadWritersAtTheNextWrite) {
+    const StoredMacro macro(L"Daily");
+    ASSERT_TRUE(macro.Erase() && macro.ReplaceItems(kOld, 1));
+    const std::vector<std::function<void()>> steps = RewriteSteps();
+    for (size_t step = 1; step < FirstStepOfNewItems(); ++step) {
+        steps[step]();
+    }
+    ASSERT_TRUE(WriteRegString(HKEY_CURRENT_USER, kRewritesKey, L"Daily", L"Swapping soon"));
+    EXPECT_THAT(macro.ReadItems(), ElementsAreArray(kOld));
+    ASSERT_TRUE(macro.AddItem(kNew[0]));
+    EXPECT_EQ(macro.ReadItems().size(), kOld.size() + 1);
+    EXPECT_EQ(EnumRegSubKeys(HKEY_CURRENT_USER, kKey).size(), kItemKeys.size());
+}
+
+// Older backups copied the macro's key without its mark. A rewrite stages Module first and swaps it first.
+TEST(Rewrite, ACopyTakenWithoutItsMarkIsReadAsTheStepItWasTakenIn) {
+    const TextList all{L"Apps1", L"Apps2"};
+    const struct {
+        TextList topKeys;
+        TextList skipStaged;
+        bool inSwap;
+    } cases[] = {
+        {{L"Module", L"File", L"Skip"}, {}, false},
+        {{L"Module", L"File", L"Skip", L"Module.new", L"File.new"}, {}, false},
+        {{L"Module", L"File", L"Skip", L"Module.new", L"File.new", L"Skip.new"}, all, false},
+        {{L"Module", L"File", L"File.new", L"Skip.new"}, all, true},
+        {{L"Module", L"File", L"Skip", L"skip.NEW"}, all, true},
+        {{L"Module", L"File", L"Skip", L"Skip.new"}, {L"Apps1"}, false},
+        {{L"Module", L"File", L"Skip", L"Values.new"}, {}, true},
+    };
+    for (const auto& copy : cases) {
+        const auto valueNames = [&](std::wstring_view key) {
+            return EqualsNoCase(key, L"Module")     ? all
+                   : EqualsNoCase(key, L"skip.new") ? copy.skipStaged
+                                                    : all;
+        };
+        EXPECT_EQ(WasCopiedInSwap(copy.topKeys, valueNames), copy.inSwap)
+            << test::ToUtf8(Join(copy.topKeys, L","));
+    }
+}
+
+// Where a reader of the whole macro finds each key below the macro's key, before the swap and during it.
+TEST(Rewrite, AReaderFindsTheStagedKeysInPlaceOfThoseTheyReplaceOnlyDuringTheSwap) {
+    const TextList topKeys{L"Module", L"Module.new", L"File", L"Older", L"Values.new"};
+    const struct {
+        const wchar_t* path;
+        bool staged;
+        std::optional<std::wstring> found;
+    } cases[] = {
+        {L"", false, L""},
+        {L"\\Module", false, L"\\Module"},
+        {L"\\Module.new", false, std::nullopt},
+        {L"\\Values.new\\Newer", false, std::nullopt},
+        {L"\\Older", false, L"\\Older"},
+        {L"", true, std::nullopt},
+        {L"\\Module", true, std::nullopt},
+        {L"\\MODULE.NEW\\Below", true, L"\\MODULE\\Below"},
+        {L"\\File", true, L"\\File"},
+        {L"\\Older", true, std::nullopt},
+        {L"\\Values.new", true, L""},
+        {L"\\Values.new\\Newer", true, L"\\Newer"},
+        {L"\\Values.new\\Skip", true, std::nullopt},
+    };
+    for (const auto& key : cases) {
+        EXPECT_EQ(WholeMacroPath(key.path, topKeys, key.staged), key.found)
+            << test::ToUtf8(key.path) << (key.staged ? " staged" : "");
+    }
 }
 
 TEST(Rewrite, ErasingTheMacroTakesItsMarkAlong) {

@@ -29,7 +29,7 @@ TEST_F(ItemRowsTest, TicksReachTheRowsOwnItems) {
     rows.SetAllChecks(false);
     rows.ToggleCheck(1);
     rows.InvertChecks();
-    rows.SaveItemChecks();
+    ASSERT_TRUE(rows.SaveItemChecks());
     EXPECT_THAT(StoredItems(L"M"),
                 ElementsAre(L"Apps1 a", L"Apps2 hidden Skip", L"Apps3 b Skip", L"Apps4 c"));
     EXPECT_FALSE(rows.HasUnsavedChanges());
@@ -41,13 +41,13 @@ TEST_F(ItemRowsTest, MovedRowsKeepTheirTicksAndRowlessItemsSurvive) {
     EXPECT_THAT((std::vector{rows.IsMoved(0), rows.IsMoved(1), rows.IsMoved(2)}),
                 ElementsAre(true, false, false));
 
-    rows.SaveItemChecks();
+    ASSERT_TRUE(rows.SaveItemChecks());
     EXPECT_THAT(StoredItems(L"M"),
                 ElementsAre(L"Apps1 a Skip", L"Apps2 hidden Skip", L"Apps3 b", L"Apps4 c"));
     EXPECT_TRUE(rows.HasUnsavedMoves());
 
     rows.ToggleCheck(2);
-    rows.SaveMovedItems();
+    ASSERT_TRUE(rows.SaveMovedItems());
     EXPECT_THAT(StoredItems(L"M"),
                 ElementsAre(L"Apps1 c", L"Apps2 hidden Skip", L"Apps3 a Skip", L"Apps4 b Skip"));
     EXPECT_EQ(macro.Read(MacroValue::AppsCounter), L"4");
@@ -63,12 +63,12 @@ TEST_F(ItemRowsTest, SavingRespectsWhatAnotherWindowHasDone) {
     rows.Move(0, Direction::Down);
     AddEndItems(L"M", {L"added"});
     ASSERT_TRUE(macro.RemoveItem(L"Apps4"));
-    rows.SaveMovedItems();
+    ASSERT_TRUE(rows.SaveMovedItems());
     EXPECT_THAT(StoredItems(L"M"), ElementsAre(L"Apps1 b", L"Apps2 hidden Skip", L"Apps3 a", L"Apps4 added"));
 
     ASSERT_TRUE(macro.Erase());
     rows.ToggleCheck(0);
-    rows.SaveItemChecks();
+    ASSERT_TRUE(rows.SaveItemChecks());
     EXPECT_FALSE(macro.Exists());
 }
 
@@ -79,13 +79,13 @@ TEST_F(ItemRowsTest, SavedMovesKeepTheirOrderWhenAnotherWindowHasRenumberedOrEdi
     std::vector<MacroItem> reordered = macro.ReadItems();
     std::ranges::reverse(reordered);
     ASSERT_TRUE(macro.ReplaceItems(reordered, 1));
-    rows.SaveMovedItems();
+    ASSERT_TRUE(rows.SaveMovedItems());
     EXPECT_THAT(StoredItems(L"M"), ElementsAre(L"Apps1 a", L"Apps2 hidden Skip", L"Apps3 c", L"Apps4 b"));
 
     rows.Load(L"M");
     rows.Move(0, Direction::Down);
     ASSERT_TRUE(macro.OverwriteItem({.id = L"Apps1", .module = L"End", .file = L"edited"}));
-    rows.SaveMovedItems();
+    ASSERT_TRUE(rows.SaveMovedItems());
     EXPECT_THAT(StoredItems(L"M"),
                 ElementsAre(L"Apps1 c", L"Apps2 hidden Skip", L"Apps3 edited", L"Apps4 b"));
 }
@@ -98,7 +98,7 @@ TEST_F(ItemRowsTest, ATickNeverReachesTheItemThatTookOverItsId) {
     const TextList before = StoredItems(L"M");
 
     rows.ToggleCheck(1);
-    rows.SaveItemChecks();
+    ASSERT_TRUE(rows.SaveItemChecks());
     EXPECT_EQ(StoredItems(L"M"), before);
 }
 
