@@ -28,7 +28,7 @@ target_include_directories(googletest SYSTEM
         ${ORVELTA_GOOGLETEST}/googlemock)
 
 # orvelta_add_test(<name> SOURCES <file>... [LIBRARIES <library>...] [DEPENDS <target>...]
-#                  [TIMEOUT <seconds>] [WRAPPER <command>...] [WOW64])
+#                  [TIMEOUT <seconds>] [WRAPPER <command>...] [VARIANTS <word>...] [WOW64])
 #
 # One test program, which is one CTest test on a throw-away desktop of its own.
 # WOW64 runs the 32-bit build's program a second time, as <name>_wow64 in a 64-bit Windows, where 32-bit
@@ -36,8 +36,11 @@ target_include_directories(googletest SYSTEM
 # DEPENDS names the programs that the tests start; "product" is the whole installation folder.
 # WRAPPER is a Linux command that gets the test's command line appended, runs it and passes on its exit code.
 # It can start servers first and hand their ports to the test in environment variables.
+# VARIANTS runs the program once for each word, which is appended to WRAPPER, as <name>_<word>.
+# A run whose wrapper prints "The tests against <server> did not run: <why>." counts as skipped: that server cannot
+# run on this machine.
 function(orvelta_add_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "WOW64" "TIMEOUT" "SOURCES;LIBRARIES;DEPENDS;WRAPPER")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "WOW64" "TIMEOUT" "SOURCES;LIBRARIES;DEPENDS;WRAPPER;VARIANTS")
     if(NOT arg_TIMEOUT)
         set(arg_TIMEOUT 300)
     endif()
@@ -54,15 +57,27 @@ function(orvelta_add_test name)
         list(APPEND prefixes wow64)
     endif()
     math(EXPR last_resort "${arg_TIMEOUT} + 300")
+    set(variants ${arg_VARIANTS})
+    if(NOT variants)
+        set(variants "(one run)")
+    endif()
     foreach(prefix IN LISTS prefixes)
-        set(test ${name})
-        set(winearch ${prefix})
-        if(prefix STREQUAL "wow64")
-            set(test ${name}_wow64)
-            set(winearch win64)
-        endif()
-        add_test(NAME ${test} COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop
-            timeout --verbose --foreground ${arg_TIMEOUT} ${arg_WRAPPER} wine $<TARGET_FILE:${name}>)
-        set_tests_properties(${test} PROPERTIES TIMEOUT ${last_resort} ENVIRONMENT WINEARCH=${winearch})
+        foreach(variant IN LISTS variants)
+            set(test ${name})
+            set(winearch ${prefix})
+            if(prefix STREQUAL "wow64")
+                set(test ${name}_wow64)
+                set(winearch win64)
+            endif()
+            set(wrapper ${arg_WRAPPER})
+            if(arg_VARIANTS)
+                string(APPEND test _${variant})
+                list(APPEND wrapper ${variant})
+            endif()
+            add_test(NAME ${test} COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop
+                timeout --verbose --foreground ${arg_TIMEOUT} ${wrapper} wine $<TARGET_FILE:${name}>)
+            set_tests_properties(${test} PROPERTIES TIMEOUT ${last_resort} ENVIRONMENT WINEARCH=${winearch}
+                SKIP_REGULAR_EXPRESSION "The tests against [^\n]* did not run: ")
+        endforeach()
     endforeach()
 endfunction()

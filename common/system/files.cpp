@@ -1,5 +1,8 @@
 #include "common/system/files.h"
 
+#include <new>
+#include <vector>
+
 #include "common/base/paths.h"
 #include "common/system/code_page.h"
 #include "common/system/named_system_folder.h"
@@ -74,6 +77,16 @@ bool RemoveFile(const std::wstring& path) {
     const NamedSystemFolder view{path};
     return DeleteFileW(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND ||
            GetLastError() == ERROR_PATH_NOT_FOUND;
+}
+
+bool RenameOpenFile(HANDLE file, const std::wstring& target, bool replace) {
+    const size_t nameBytes = target.size() * sizeof(wchar_t);
+    std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+    auto* rename = new (buffer.data()) FILE_RENAME_INFO{};
+    rename->ReplaceIfExists = replace;
+    rename->FileNameLength = static_cast<DWORD>(nameBytes);
+    target.copy(rename->FileName, target.size());
+    return SetFileInformationByHandle(file, FileRenameInfo, rename, static_cast<DWORD>(buffer.size()));
 }
 
 bool CreateFolders(const std::wstring& folder) {

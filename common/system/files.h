@@ -36,6 +36,10 @@ std::wstring GetFile(const std::wstring& path);
 // True when the file is gone afterwards, also when it never was there.
 [[nodiscard]] bool RemoveFile(const std::wstring& path);
 
+// Renames a file that is held open with DELETE access, also into another folder of its volume. Without
+// `replace`, a file that has the new name stays and the rename fails.
+[[nodiscard]] bool RenameOpenFile(HANDLE file, const std::wstring& target, bool replace);
+
 // Creates the folder and every missing folder above it.
 [[nodiscard]] bool CreateFolders(const std::wstring& folder);
 

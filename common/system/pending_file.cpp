@@ -1,10 +1,8 @@
 #include "common/system/pending_file.h"
 
 #include <atomic>
-#include <new>
 #include <tuple>
 #include <utility>
-#include <vector>
 
 #include "common/base/paths.h"
 #include "common/base/text.h"
@@ -22,16 +20,6 @@ std::atomic<unsigned> nextNumber;
 bool MarkForDeletion(HANDLE file, bool deleted) {
     FILE_DISPOSITION_INFO disposition{.DeleteFile = deleted};
     return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
-}
-
-bool RenameOpenFile(HANDLE file, const std::wstring& target) {
-    const size_t nameBytes = target.size() * sizeof(wchar_t);
-    std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
-    auto* rename = new (buffer.data()) FILE_RENAME_INFO{};
-    rename->ReplaceIfExists = TRUE;
-    rename->FileNameLength = static_cast<DWORD>(nameBytes);
-    target.copy(rename->FileName, target.size());
-    return SetFileInformationByHandle(file, FileRenameInfo, rename, static_cast<DWORD>(buffer.size()));
 }
 
 }  // namespace
@@ -87,7 +75,7 @@ bool PendingFile::Commit() {
         if (marked && !MarkForDeletion(file_.Get(), false)) {
             return false;
         }
-        if (RenameOpenFile(file_.Get(), target_)) {
+        if (RenameOpenFile(file_.Get(), target_, true)) {
             return true;
         }
         const DWORD error = GetLastError();

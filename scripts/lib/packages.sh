@@ -3,6 +3,7 @@
 
 # Each package, and the command or file by which it is recognised on any system.
 required_packages=(
+    acl:setfacl
     clang:clang++
     clang-format:clang-format
     cmake:cmake
@@ -21,11 +22,41 @@ required_packages=(
     openssl:openssl
     python3:/usr/bin/python3
     python3-pyftpdlib:/usr/lib/python3/dist-packages/pyftpdlib
+    vsftpd:/usr/sbin/vsftpd
     wine:wine
     wine64:wineserver
     xdotool:xdotool
     xvfb:Xvfb
 )
+
+# Real FTP servers for the tests beside vsftpd. Installed, they would start as system services, so their
+# packages are unpacked into this folder instead, where tests/servers/real_ftp_server.py runs them.
+ftp_server_packages=(proftpd-core proftpd-basic pure-ftpd pure-ftpd-common libhiredis0.14 libmemcached11
+    libmemcachedutil2 libhashkit2 libpcre2-posix3)
+ftp_servers_folder=build/ftp-servers
+
+# Where that fails, says why; their tests then say that they did not run.
+unpack_ftp_servers() {
+    local scratch deb
+    [[ $(cat "$ftp_servers_folder/packages" 2>/dev/null) != "${ftp_server_packages[*]}" ]] || return 0
+    scratch=$(mktemp -d)
+    # apt-get download falls back to root, with a warning, where its own user may not write the folder.
+    if ! (cd "$scratch" && { apt-get download -qq "${ftp_server_packages[@]}" ||
+        { "${as_root[@]}" apt-get update -qq && apt-get download -qq "${ftp_server_packages[@]}"; }; }) \
+        2> >(grep -v unsandboxed >&2); then
+        echo "The packages of proftpd and pure-ftpd could not be downloaded: their tests will not run." >&2
+        rm -rf "$scratch"
+        return 1
+    fi
+    for deb in "$scratch"/*.deb; do
+        dpkg -x "$deb" "$scratch/unpacked"
+    done
+    echo "${ftp_server_packages[*]}" >"$scratch/unpacked/packages"
+    rm -rf "$ftp_servers_folder"
+    mkdir -p "$(dirname "$ftp_servers_folder")"
+    mv "$scratch/unpacked" "$ftp_servers_folder"
+    rm -rf "$scratch"
+}
 
 # The 32-bit build's tests also need 32-bit Wine, which runs only where the machine runs 32-bit programs.
 wine32_package=wine32:i386

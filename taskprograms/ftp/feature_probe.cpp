@@ -1,7 +1,5 @@
 #include "taskprograms/ftp/feature_probe.h"
 
-#include <tuple>
-
 #include "common/net/tcp_connection.h"
 #include "taskprograms/ftp/ftp_reply.h"
 
@@ -42,6 +40,13 @@ public:
         }
     }
 
+    // Until the server has closed the connection, or the time is up.
+    void AwaitEnd() {
+        for (std::string bytes; connection_.Receive(bytes);) {
+            bytes.clear();
+        }
+    }
+
 private:
     net::TcpConnection& connection_;
     std::wstring received_;
@@ -61,8 +66,11 @@ std::optional<bool> AskFeatureBeforeLogIn(net::TransferLink& link, const std::ws
         return std::nullopt;
     }
     const std::optional<std::wstring> features = replies.Next();
-    // Said without waiting for the answer: the connection closes either way.
-    std::ignore = connection.Send("QUIT\r\n");
+    // A server that takes one connection from an address counts this one until it has closed it, which it
+    // does once it has answered.
+    if (connection.Send("QUIT\r\n")) {
+        replies.AwaitEnd();
+    }
     return Answers(features, kFeatures) ? ListsFeature(*features, feature) : std::nullopt;
 }
 

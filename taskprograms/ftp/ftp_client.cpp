@@ -61,18 +61,19 @@ struct FtpClient::Worker {
         if (!localFile) {
             throw net::TransferFailure{Concat(L"Could not open the file ", Quoted(localPath), L'.')};
         }
-        std::vector<UploadRecord> ended = UploadRecord::TakeOverEnded(Server());
+        EndedUploads ended = UploadRecord::TakeOverEnded(Server());
         if (passing) {
             stage->Keep(UploadRecord::Begin(Server(), remotePath, *passing));
         }
-        FtpConnection connection = LogIn(link, L"STOR ", std::move(ended));
+        FtpConnection connection = LogIn(link, L"STOR ", ended);
         link.Succeed(passing ? StoreInPlace(connection, localFile.Get(), remotePath, *passing, type, *stage)
                              : connection.Store(localFile.Get(), remotePath, type));
     }
 
     void Download(net::TransferLink& link) const {
         link.CreateTarget(localPath);
-        FtpConnection connection = LogIn(link, L"RETR ", UploadRecord::TakeOverEnded(Server()));
+        EndedUploads ended = UploadRecord::TakeOverEnded(Server());
+        FtpConnection connection = LogIn(link, L"RETR ", ended);
         link.Succeed(connection.Retrieve(remotePath, type));
     }
 
@@ -81,18 +82,20 @@ struct FtpClient::Worker {
         for (int step = 0; step < kLeavingSteps && !stage->AwaitLeaving(kLeavingStep); ++step) {
             link.NoteActivity();
         }
-        FtpConnection connection(link, account);
+        FtpConnection connection(link, account, {remotePath, passing->arriving, passing->earlier});
         const Tidied tidied = ftp::TidyUp(connection, remotePath, *passing, leftover);
         stage->Tidied(tidied == Tidied::RemovedEarlier || tidied == Tidied::NewInPlace);
         link.Succeed(0);
     }
 
     // The notes of ended uploads are read before, so as not to keep the server waiting.
-    FtpConnection LogIn(net::TransferLink& link, const wchar_t* nextCommand,
-                        std::vector<UploadRecord> ended) const {
+    FtpConnection LogIn(net::TransferLink& link, const wchar_t* nextCommand, EndedUploads& ended) const {
+        if (ended.passedOver > 0) {
+            link.Post(std::bind_front(putRight, PassedOver(ended.passedOver)));
+        }
         link.Post(std::bind_front(events.ControlFeedback, Concat(L"Connecting to ", account.host, L"...")));
-        FtpConnection connection(link, account);
-        PutRight(link, connection, ended);
+        FtpConnection connection(link, account, NamesToSend(ended.records));
+        PutRight(link, connection, ended.records);
         // The quotes keep a file's name from looking like the end of the transfer.
         link.Post(std::bind_front(events.CommandSend, nextCommand + Quoted(remotePath)));
         return connection;
@@ -120,6 +123,27 @@ struct FtpClient::Worker {
                 link.Post(std::bind_front(putRight, sentence));
             }
         }
+    }
+
+    // The transfer's own, and those that the notes of ended uploads name.
+    TextList NamesToSend(const std::vector<UploadRecord>& ended) const {
+        TextList names{remotePath};
+        if (passing) {
+            names.insert(names.end(), {passing->arriving, passing->earlier});
+        }
+        for (const UploadRecord& record : ended) {
+            names.insert(names.end(), {record.Target(), record.Names().arriving, record.Names().earlier});
+        }
+        return names;
+    }
+
+    static std::wstring PassedOver(int notes) {
+        return notes == 1 ? std::wstring(
+                                L"Passed over a note of an ended upload, since it names files that an "
+                                L"upload to its target does not make.")
+                          : Concat(L"Passed over ", std::to_wstring(notes),
+                                   L" notes of ended uploads, since they name files that uploads to their "
+                                   L"targets do not make.");
     }
 
     static std::wstring Describe(Tidied tidied, const UploadRecord& record) {

@@ -34,6 +34,11 @@ FtpReply LastReply() {
     return ParseLastReply(LastReplies());
 }
 
+// ASCII reads the same in UTF-8 as in every code page.
+bool ReadsTheSameEverywhere(const std::wstring& text) {
+    return std::ranges::all_of(text, [](wchar_t character) { return character <= kLastAscii; });
+}
+
 // WinINet sends a command's bytes as they are, but may carry them through the ANSI code page on the way.
 std::optional<std::string> Spell(const std::wstring& text, bool utf8) {
     if (!utf8) {
@@ -82,17 +87,17 @@ std::optional<std::uint64_t> Send(net::TransferLink& link, HANDLE localFile, HIN
 }  // namespace
 
 // Direct, since the FTP calls do not work through a web proxy.
-FtpConnection::FtpConnection(net::TransferLink& link, const FtpAccount& account)
-    : link_(link),
-      host_(account.host),
-      port_(account.port),
-      session_(net::OpenSession(link, INTERNET_OPEN_TYPE_DIRECT)) {
+FtpConnection::FtpConnection(net::TransferLink& link, const FtpAccount& account, const TextList& names)
+    : link_(link), session_(net::OpenSession(link, INTERNET_OPEN_TYPE_DIRECT)) {
     if (account.host.empty() || account.port < 1 || account.port > kHighestPort) {
         Fail(L"The profile's address or port is not valid.");
     }
     // WinINet sends these in the ANSI code page, before the server can tell what it takes.
     std::ignore = CommandBytes(account.user, L"user name", false);
     std::ignore = CommandBytes(account.password, L"password", false);
+    if (!std::ranges::all_of(names, ReadsTheSameEverywhere)) {
+        listsUtf8_ = AskFeatureBeforeLogIn(link, account.host, account.port, L"UTF8");
+    }
 
     HINTERNET connection =
         InternetConnectW(session_.Get(), account.host.c_str(), static_cast<INTERNET_PORT>(account.port),
@@ -148,29 +153,24 @@ void FtpConnection::RequireSendable(const std::wstring& remotePath) {
 }
 
 std::string FtpConnection::Encode(const std::wstring& text, const wchar_t* what) {
-    // ASCII reads the same either way, and asking costs the server's time.
-    if (!utf8_ && std::ranges::any_of(text, [](wchar_t character) { return character > kLastAscii; })) {
+    // Asking costs the server's time.
+    if (!utf8_ && !ReadsTheSameEverywhere(text)) {
         utf8_ = TakesUtf8();
     }
     return CommandBytes(text, what, utf8_.value_or(false));
 }
 
-// A server that takes names in UTF-8 lists that among its features, and some take them so only once asked.
-// Where WinINet has kept only the last line of the list, a connection of our own reads it whole; where even
-// that does not tell, the answer to the asking decides.
+// A server takes names in UTF-8 when it lists that among its features or agrees when asked to, whichever it
+// does: some that list it refuse to be asked, some that do not list it agree, and some take names so only
+// once asked. Where the list read before the log-in did not tell, the one here may, unless WinINet keeps only
+// its last line.
 bool FtpConnection::TakesUtf8() {
-    if (!SendCommand(L"FEAT")) {
-        return false;
-    }
-    std::optional<bool> listed = ListsFeature(LastReplies(), L"UTF8");
-    if (!listed) {
-        listed = AskFeatureBeforeLogIn(link_, host_, port_, L"UTF8");
-    }
-    if (!listed.value_or(true)) {
-        return false;
+    std::optional<bool> listed = listsUtf8_;
+    if (!listed && SendCommand(L"FEAT")) {
+        listed = ListsFeature(LastReplies(), L"UTF8");
     }
     const bool agreed = Ask(L"OPTS UTF8 ON").code / 100 == 2;
-    return listed.value_or(agreed);
+    return listed.value_or(false) || agreed;
 }
 
 // Only a path can make a command unsendable.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/base/text.h"
 #include "common/net/internet.h"
 #include "taskprograms/ftp/ftp_reply.h"
 
@@ -27,8 +28,10 @@ struct OpeningRefused : net::TransferFailure {};
 // worker; a failure is thrown as a net::TransferFailure.
 class FtpConnection {
 public:
-    // Connects and logs in.
-    FtpConnection(net::TransferLink& link, const FtpAccount& account);
+    // Connects and logs in. `names` are the paths that the session is to send: where one of them needs to
+    // know how the server takes names, the server is asked first, on a short connection that has ended before
+    // this one opens, since some servers take only one connection from an address.
+    FtpConnection(net::TransferLink& link, const FtpAccount& account, const TextList& names);
 
     // Both return the number of bytes, and only when the server has confirmed the whole transfer; both throw
     // an OpeningRefused when the server refuses the file at once. Store sends the local file from its
@@ -58,12 +61,13 @@ private:
                           std::optional<std::uint64_t> bytes);
 
     net::TransferLink& link_;
-    std::wstring host_;
-    int port_ = 0;
     net::InternetHandle session_;
     net::InternetHandle connection_;
     // How the server says the transfer has ended; no code until it has.
     FtpReply verdict_;
+    // Whether the server's features, read before the log-in, list UTF8; empty where no name needed that, or
+    // the server did not tell.
+    std::optional<bool> listsUtf8_;
     // Asked only once a text needs it.
     std::optional<bool> utf8_;
 };

@@ -248,19 +248,6 @@ private:
 
 }  // namespace
 
-std::optional<PassingNames> NamesBeside(std::wstring_view remotePath, std::uint32_t unique) {
-    const size_t slash = remotePath.rfind(L'/');
-    if (remotePath.substr(slash == remotePath.npos ? 0 : slash + 1).empty()) {
-        return std::nullopt;
-    }
-    std::wstring mark(8, L'0');
-    for (auto digit = mark.rbegin(); digit != mark.rend(); ++digit, unique >>= 4) {
-        *digit = L"0123456789abcdef"[unique % 16];
-    }
-    const std::wstring stem = Concat(remotePath, L".orvelta-", mark);
-    return PassingNames{.arriving = stem + L".part", .earlier = stem + L".old"};
-}
-
 std::uint64_t StoreInPlace(FtpConnection& connection, HANDLE localFile, const std::wstring& remotePath,
                            const PassingNames& names, DataType type, UploadStage& stage) {
     return Placement(connection, localFile, remotePath, names, type, stage).Run();

@@ -35,6 +35,9 @@ constexpr wchar_t kArriving[] = L"Arriving";
 constexpr wchar_t kEarlier[] = L"Earlier";
 constexpr wchar_t kStep[] = L"Step";
 
+// Below the notes, for those that no transfer is to act on.
+constexpr wchar_t kPassedOver[] = L"Passed over\\";
+
 std::wstring NotesFolder() {
     const std::wstring folder = GetUserFilesFolder();
     return folder.empty() ? L"" : folder + L"FTP uploads\\";
@@ -101,6 +104,29 @@ Parsed Parse(const TextList& lines) {
     return parsed;
 }
 
+// A note may have been damaged, copied from elsewhere or written by another program. Its upload named the
+// target from the top folder, as every transfer does.
+bool NamesOwnFiles(const Parsed& parsed) {
+    return parsed.target.starts_with(L'/') && AreNamesBeside(parsed.names, parsed.target);
+}
+
+// Into a folder that no transfer reads. It is kept for the user to look at, since it may be the only word of
+// what lies on the server; where it cannot be moved, the next transfer passes it over again.
+void SetAside(HANDLE file, const std::wstring& name) {
+    const std::wstring folder = NotesFolder() + kPassedOver;
+    if (!CreateFolders(folder)) {
+        return;
+    }
+    for (unsigned number = 1;; ++number) {
+        const std::wstring path =
+            number == 1 ? folder + name : Concat(folder, std::to_wstring(number), L'-', name);
+        if (RenameOpenFile(file, path, false) ||
+            (GetLastError() != ERROR_ALREADY_EXISTS && GetLastError() != ERROR_FILE_EXISTS)) {
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 UploadRecord::UploadRecord(KernelHandle file, std::wstring target, PassingNames names, Leftover left)
@@ -138,8 +164,8 @@ std::optional<UploadRecord> UploadRecord::Begin(const ServerAccount& account, co
     return UploadRecord(std::move(file), target, names, Leftover::None);
 }
 
-std::vector<UploadRecord> UploadRecord::TakeOverEnded(const ServerAccount& account) {
-    std::vector<UploadRecord> ended;
+EndedUploads UploadRecord::TakeOverEnded(const ServerAccount& account) {
+    EndedUploads ended;
     const std::wstring folder = NotesFolder();
     WIN32_FIND_DATAW found{};
     const FindHandle search(folder.empty() ? INVALID_HANDLE_VALUE
@@ -153,11 +179,16 @@ std::vector<UploadRecord> UploadRecord::TakeOverEnded(const ServerAccount& accou
             continue;
         }
         Parsed parsed = Parse(ReadLines(file.Get()));
+        if (parsed.left != Leftover::None && parsed.account == account && !NamesOwnFiles(parsed)) {
+            SetAside(file.Get(), found.cFileName);
+            ++ended.passedOver;
+            continue;
+        }
         UploadRecord record(std::move(file), std::move(parsed.target), std::move(parsed.names), parsed.left);
         if (parsed.left == Leftover::None) {
             record.Drop();
         } else if (parsed.account == account) {
-            ended.push_back(std::move(record));
+            ended.records.push_back(std::move(record));
         }
     }
     return ended;

@@ -31,6 +31,8 @@ struct ServerAccount {
     bool operator==(const ServerAccount&) const = default;
 };
 
+struct EndedUploads;
+
 // A note, in the user's own files, of what an upload has left on the server so far, so that the next transfer
 // to that server can put it right after the program was ended by force. Each step is added before it is
 // taken, and nothing is ever written over: a note cut off in mid-write still tells the steps before. The
@@ -44,7 +46,7 @@ public:
                                                            const PassingNames& names);
 
     // The notes of the account's uploads that have ended, each held by this program until it is dropped.
-    [[nodiscard]] static std::vector<UploadRecord> TakeOverEnded(const ServerAccount& account);
+    [[nodiscard]] static EndedUploads TakeOverEnded(const ServerAccount& account);
 
     const std::wstring& Target() const { return target_; }
     const PassingNames& Names() const { return names_; }
@@ -62,6 +64,14 @@ private:
     std::wstring target_;
     PassingNames names_;
     Leftover left_;
+};
+
+// The notes of an account's uploads that have ended.
+struct EndedUploads {
+    std::vector<UploadRecord> records;
+    // Notes that name other files than an upload to their target makes, and so are not acted on. Each is set
+    // aside, where no transfer reads it again.
+    int passedOver = 0;
 };
 
 }  // namespace orvelta::ftp

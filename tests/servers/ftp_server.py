@@ -6,6 +6,10 @@ The command finds the server in FTP_PORT, its files in the folder FTP_ROOT, and 
 received in the file FTP_LOG. All users have the password below. The user "tester" meets a sound server, which
 takes names in UTF-8; each of the others meets one fault, or those that its name joins with "+", and replies that
 end with the password and "DONE.". The arriving file of an upload is the one whose name ends in ".part".
+
+What a server tells of its features, it tells before anyone logs in, so those faults are a whole server's: each
+such server shares the files and the log, and has a port of its own, in FTP_PORT_ followed by the fault's name in
+capitals with "_" for "-", such as FTP_PORT_HIDES_FEAT. Its users meet its fault besides their own.
 """
 
 import logging
@@ -48,7 +52,12 @@ FAULTY_USERS = {
     "dies-at-DELE": "closes that connection when the earlier file is to go",
     "hushes-at-RNTO": "gives the arriving file its new name, and answers nothing from then on",
     "late": "meets its faults at the arriving file only while the earlier file stands aside",
-    "western": "does not list UTF8 among its features, and reads names in the Western code page",
+}
+# A whole server's faults. No real server here is "western": each one that lists no UTF8 agrees to OPTS UTF8 ON,
+# and each one that lists it takes names so.
+SERVER_FAULTS = {
+    "western": "neither lists UTF8 among its features nor agrees to OPTS UTF8 ON, as no real server here does, and "
+               "reads names in the Western code page",
     "refuses-OPTS": "lists UTF8 among its features and reads names so, but refuses OPTS UTF8 ON",
     "hides-FEAT": "answers FEAT only after the log-in",
     "ignores-FEAT": "never answers FEAT before the log-in",
@@ -111,15 +120,13 @@ class ControlChannel(FTPHandler):
     log_path = None
     # The users of "renames-once" that have renamed a file since their last upload, on any connection.
     renamed = set()
-    # A server's features do not depend on who asks, so a connection that has not logged in meets the server
-    # of the latest log-in.
-    latest_faults = set()
+    server_faults = frozenset()
     has_stored = False
     hushed = False
 
     @property
     def faults(self):
-        return faults_of(self.username)
+        return faults_of(self.username) | self.server_faults
 
     def pre_process_command(self, line, cmd, arg):
         with open(self.log_path, "a", encoding="utf-8") as log:
@@ -157,20 +164,16 @@ class ControlChannel(FTPHandler):
         return named.endswith(".part")
 
     def decode(self, data):
-        if self.username == "western":
+        if "western" in self.faults:
             return data.decode("cp1252", self.unicode_errors)
         return super().decode(data)
 
-    def on_login(self, username):
-        ControlChannel.latest_faults = self.faults
-
     def ftp_FEAT(self, line):
-        faults = self.faults if self.authenticated else self.latest_faults
-        if "hides-FEAT" in faults and not self.authenticated:
+        if "hides-FEAT" in self.faults and not self.authenticated:
             return self.respond("530 Log in with USER and PASS first.")
-        if "ignores-FEAT" in faults and not self.authenticated:
+        if "ignores-FEAT" in self.faults and not self.authenticated:
             return None
-        if "western" not in faults:
+        if "western" not in self.faults:
             return super().ftp_FEAT(line)
         self.push("211-Features supported:\r\n SIZE\r\n")
         return self.respond("211 End FEAT.")
@@ -222,9 +225,14 @@ def main():
         ControlChannel.authorizer.root = root
         ControlChannel.authorizer.add_user(SOUND_USER, PASSWORD, root, perm="elradfmw")
 
+        # All of them on the one loop of pyftpdlib, which the first one runs.
         server = FTPServer(("127.0.0.1", 0), ControlChannel)
-        threading.Thread(target=server.serve_forever, kwargs={"handle_exit": False}, daemon=True).start()
         os.environ.update(FTP_PORT=str(server.address[1]), FTP_ROOT=root, FTP_LOG=ControlChannel.log_path)
+        for fault in SERVER_FAULTS:
+            handler = type(fault, (ControlChannel,), {"server_faults": frozenset({fault})})
+            port = FTPServer(("127.0.0.1", 0), handler).address[1]
+            os.environ["FTP_PORT_" + fault.upper().replace("-", "_")] = str(port)
+        threading.Thread(target=server.serve_forever, kwargs={"handle_exit": False}, daemon=True).start()
         return subprocess.call(sys.argv[1:])
 
 

@@ -8,7 +8,12 @@
 namespace orvelta::test {
 namespace {
 
+using testing::AnyOf;
+using testing::Each;
+using testing::ElementsAre;
 using testing::Gt;
+using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
@@ -173,6 +178,79 @@ TEST_F(FtpEndedUpload, ANoteCutOffInMidWriteStillTells) {
 
     EXPECT_EQ(DownloadAnotherFile(), Concat(L"FTP status: ", PutBack(left), L' ', kDone));
     ExpectNothingBeside(Content());
+}
+
+// Before it logs in, since the server may take only one connection from an address.
+TEST_F(FtpEndedUpload, TheNextTransferAsksHowTheServerTakesTheNamesOfANote) {
+    profile_.user = L"stalls";
+    item_.target = L"in box/Отчёт.txt";
+    EndUploadAfter(1);
+    const Left left{LeftBeside(L".part"), {}};
+    ASSERT_TRUE(RemoveFile(ServerPath(L"FTP_LOG")));
+
+    EXPECT_EQ(DownloadAnotherFile(),
+              Concat(L"FTP status: Removed ", Quoted(left.arriving),
+                     L", which an upload to \"/in box/Отчёт.txt\" left when it was ended. ", kDone));
+    ExpectNothingBeside(Content());
+    const TextList log = ServerLog();
+    EXPECT_THAT(TextList(log.begin(), log.begin() + std::min<size_t>(log.size(), 3)),
+                ElementsAre(L"FEAT", L"QUIT", L"USER stalls"));
+}
+
+// A note is a file like any other: damaged, copied from another profile, left by another version or written
+// by another program. One that names other files than an upload to its target makes is set aside, and the
+// server hears nothing of it.
+TEST_F(FtpEndedUpload, ANoteOfOtherFilesIsSetAsideUntouched) {
+    const struct {
+        const wchar_t* step;
+        const wchar_t* arriving;
+        const wchar_t* earlier;
+    } cases[] = {
+        {L"arriving", L"/keep.txt", L"/t.bin.orvelta-12345678.old"},
+        {L"arriving", L"/sub/keep2.txt", L"/t.bin.orvelta-12345678.old"},
+        {L"earlier", L"/t.bin.orvelta-12345678.part", L"/t.bin"},
+        {L"arriving and earlier", L"/t.bin.orvelta-12345678.part", L"/sub/t.bin"},
+        // Each name on its own is one that an upload makes, but no one upload makes both.
+        {L"arriving and earlier", L"/t.bin.orvelta-12345678.part", L"/t.bin.orvelta-87654321.old"},
+    };
+    const std::pair<const wchar_t*, const char*> files[] = {
+        {L"t.bin", "the target"},
+        {L"keep.txt", "keep"},
+        {L"sub/keep2.txt", "keep two"},
+        {L"sub/t.bin", "another"},
+        {L"t.bin.orvelta-12345678.part", "new"},
+        {L"t.bin.orvelta-87654321.old", "earlier"},
+    };
+    ASSERT_TRUE(CreateFolders(RemoteFile(L"sub")));
+    const std::wstring notes = GetUserFilesFolder() + L"FTP uploads\\";
+    ASSERT_TRUE(CreateFolders(notes));
+    for (const auto& [step, arriving, earlier] : cases) {
+        SCOPED_TRACE(ToUtf8(Concat(arriving, L", ", earlier)));
+        for (const auto& [name, content] : files) {
+            ASSERT_TRUE(WriteFileBytes(RemoteFile(name), content));
+        }
+        const std::wstring lines =
+            Concat(L"Host=127.0.0.1\nPort=", profile_.port, L"\nUser=tester\nTarget=/t.bin\n", L"Arriving=",
+                   arriving, L"\nEarlier=", earlier, L"\nStep=", step, L'\n');
+        const std::string note(reinterpret_cast<const char*>(lines.data()), lines.size() * sizeof(wchar_t));
+        ASSERT_TRUE(WriteFileBytes(notes + L"4242-0.txt", note));
+        ASSERT_TRUE(RemoveFile(ServerPath(L"FTP_LOG")));
+
+        EXPECT_EQ(
+            DownloadAnotherFile(L"ovxfer-passed-over"),
+            Concat(L"FTP status: Passed over a note of an ended upload, since it names files that an upload "
+                   L"to its target does not make. ",
+                   kDone));
+        for (const auto& [name, content] : files) {
+            EXPECT_EQ(ReadFileBytes(RemoteFile(name)), std::string(content)) << ToUtf8(name);
+        }
+        EXPECT_THAT(ServerLog(), Each(Not(AnyOf(HasSubstr(L"t.bin"), HasSubstr(L"keep")))));
+        // Kept for the user to look at, where no transfer reads it again.
+        EXPECT_THAT(FolderEntries(notes), ElementsAre(L"Passed over"));
+        EXPECT_EQ(ReadFileBytes(notes + L"Passed over\\4242-0.txt"), note);
+        EXPECT_EQ(DownloadAnotherFile(), Concat(L"FTP status: ", kDone));
+        ASSERT_TRUE(RemoveFile(notes + L"Passed over\\4242-0.txt"));
+    }
 }
 
 }  // namespace

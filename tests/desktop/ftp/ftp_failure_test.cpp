@@ -170,11 +170,12 @@ TEST_F(FtpFailure, TextsThatWouldChangeTheCommandAreNotSent) {
 
     // UTF-8 cannot spell half a character, nor the Western code page a Cyrillic letter.
     item_.command = keyword::kFtpUpload;
-    for (const auto& [user, name] :
-         {std::pair(L"tester", L"half \xD800.txt"), std::pair(L"western", L"Отчёт.txt")}) {
+    for (const auto& [server, name] :
+         {std::pair(L"FTP_PORT", L"half \xD800.txt"), std::pair(L"FTP_PORT_WESTERN", L"Отчёт.txt")}) {
+        profile_.port = std::to_wstring(ServerPort(server));
         item_.target = name;
-        EXPECT_EQ(RunAs(user), L"FTP status: The remote path contains a character that cannot be sent.")
-            << user;
+        EXPECT_EQ(RunToFailure(), L"FTP status: The remote path contains a character that cannot be sent.")
+            << server;
     }
 
     item_.target = target;

@@ -159,42 +159,47 @@ TEST_F(FtpTransfer, SaysWhichFileTheServerKeepsBesideTheNewOne) {
 }
 
 // Any name that Windows holds arrives as it is written: in UTF-8 where the server lists that among its
-// features, whether or not it agrees to be asked for it, and in the system's code page where it does not.
+// features or agrees to be asked for it, and in the system's code page where it does neither. The server is
+// asked on a short connection that has ended before the transfer's own one logs in.
 TEST_F(FtpTransfer, NamesArriveAsWritten) {
     const struct {
-        const wchar_t* user;
-        bool utf8;
+        const wchar_t* server;
         const wchar_t* name;
     } cases[] = {
-        {L"tester", true, L"café résumé.txt"},
+        {L"FTP_PORT", L"café résumé.txt"},
         // Their UTF-8 holds each of the bytes that the Western code page leaves without a letter.
-        {L"tester", true, L"Отчёт НАЁ ЍЏ.txt"},
-        {L"tester", true, L"日本 \U0001F4C4.txt"},
-        {L"refuses-OPTS", true, L"Élève café.txt"},
-        {L"refuses-OPTS", true, L"Отчёт НАЁ ЍЏ.txt"},
-        {L"refuses-OPTS", true, L"日本 \U0001F4C4.txt"},
+        {L"FTP_PORT", L"Отчёт НАЁ ЍЏ.txt"},
+        {L"FTP_PORT", L"日本 \U0001F4C4.txt"},
+        {L"FTP_PORT_REFUSES_OPTS", L"Élève café.txt"},
+        {L"FTP_PORT_REFUSES_OPTS", L"Отчёт НАЁ ЍЏ.txt"},
+        {L"FTP_PORT_REFUSES_OPTS", L"日本 \U0001F4C4.txt"},
         // Where the features stay unknown, the answer to OPTS UTF8 ON decides.
-        {L"hides-FEAT", true, L"Отчёт.txt"},
-        {L"western", false, L"café résumé.txt"},
+        {L"FTP_PORT_HIDES_FEAT", L"Отчёт.txt"},
+        {L"FTP_PORT_WESTERN", L"café résumé.txt"},
     };
     const std::string content = "new " + Content();
-    for (const auto& [user, utf8, name] : cases) {
-        SCOPED_TRACE(ToUtf8(Concat(user, L": ", name)));
+    const auto transfer = [this](const wchar_t* status) {
         ASSERT_TRUE(RemoveFile(ServerPath(L"FTP_LOG")));
-        profile_.user = user;
+        const Program ovxfer = Start();
+        EXPECT_EQ(AnswerMessage(), status);
+        const TextList log = ServerLog();
+        EXPECT_THAT(TextList(log.begin(), log.begin() + std::min<size_t>(log.size(), 3)),
+                    ElementsAre(L"FEAT", L"QUIT", L"USER tester"));
+        EXPECT_EQ(std::ranges::count(log, L"OPTS UTF8 ON"), 1);
+    };
+    for (const auto& [server, name] : cases) {
+        SCOPED_TRACE(ToUtf8(Concat(server, L": ", name)));
+        profile_.port = std::to_wstring(ServerPort(server));
         item_.target = Concat(L"in box/", name);
         ASSERT_TRUE(WriteFileBytes(RemoteFile(item_.target), Content()));
-        const Program download = Start();
-        EXPECT_EQ(AnswerMessage(), L"FTP status: 1000000 bytes received. DONE.");
+        transfer(L"FTP status: 1000000 bytes received. DONE.");
         EXPECT_TRUE(ReadFileBytes(item_.file) == Content());
 
         item_.command = keyword::kFtpUpload;
         item_.file = WriteScratchFile(L"sent.txt", content);
-        const Program upload = Start();
-        EXPECT_EQ(AnswerMessage(), L"FTP status: 1000004 bytes sent. DONE.");
+        transfer(L"FTP status: 1000004 bytes sent. DONE.");
         EXPECT_THAT(FolderEntries(RemoteFile(L"in box")), UnorderedElementsAre(L"remote.txt", name));
         EXPECT_TRUE(ReadFileBytes(RemoteFile(item_.target)) == content);
-        EXPECT_EQ(std::ranges::count(ServerLog(), L"OPTS UTF8 ON"), utf8 ? 2 : 0);
 
         for (const std::wstring& entry : FolderEntries(RemoteFile(L"in box"))) {
             if (entry != L"remote.txt") {
@@ -208,7 +213,7 @@ TEST_F(FtpTransfer, NamesArriveAsWritten) {
 
 // The server is asked on a connection of its own, whose silence costs the time-out, not the transfer.
 TEST_F(FtpTransfer, GoesOnWhenTheServerKeepsItsFeaturesToItself) {
-    profile_.user = L"ignores-FEAT";
+    profile_.port = std::to_wstring(ServerPort(L"FTP_PORT_IGNORES_FEAT"));
     profile_.time = L"2";
     item_.target = L"in box/Отчёт.txt";
     ASSERT_TRUE(WriteFileBytes(RemoteFile(item_.target), Content()));
