@@ -162,8 +162,24 @@ bool MacroRewrite::DropUnexplainedStagedKeys() const {
     return WriteMark(mark) && DropStagedKeys() && WriteMark({RewriteStep::Done, mark.serial, {}});
 }
 
-bool MacroRewrite::Erase() const {
-    return DeleteRegKeyTree(root_, key_) && DeleteRegValue(root_, kRewritesKey, name_);
+// A rewrite that went on after the key had gone would bring back the keys that it stages, without the values
+// or the pointer file. Under a mark of our own, a rewrite that begins meanwhile waits instead; and since an
+// item exists as long as its Module value does, the mark changes once that has gone, so that a reader that
+// found items before then reads again, and finds none.
+bool MacroRewrite::Erase(const std::function<bool()>& first) const {
+    if (!Settle()) {
+        return false;
+    }
+    const RewriteMark mark = NextRewrite(ReadMark());
+    if (!WriteMark(mark)) {
+        return false;
+    }
+    if (!(first ? first() : true) || !DeleteRegKeyTree(root_, SubKey(kItemKeys.front())) ||
+        !WriteMark(NextRewrite(mark)) || !DeleteRegKeyTree(root_, key_)) {
+        std::ignore = WriteMark({RewriteStep::Done, mark.serial + 1, {}});
+        return false;
+    }
+    return DeleteRegValue(root_, kRewritesKey, name_);
 }
 
 bool MacroRewrite::Create(const std::function<bool()>& make) const {

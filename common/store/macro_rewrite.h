@@ -55,8 +55,9 @@ public:
     // Drops the staged keys that no mark of a rewrite under way explains, which readers pass over.
     [[nodiscard]] bool DropUnexplainedStagedKeys() const;
 
-    // Removes the macro's key with its marks.
-    [[nodiscard]] bool Erase() const;
+    // Settles as a write does, and then removes the macro's key with its marks. `first`, when given, runs
+    // just before under the erase's own mark; nothing is removed when it fails or Settle gives up.
+    [[nodiscard]] bool Erase(const std::function<bool()>& first = {}) const;
 
     // Makes the macro, which must not exist, by `make`; see StoredMacro::Create.
     [[nodiscard]] bool Create(const std::function<bool()>& make) const;

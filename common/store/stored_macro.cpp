@@ -136,8 +136,8 @@ bool StoredMacro::Exists() const {
     return key_ && RegKeyExists(root_, *key_);
 }
 
-bool StoredMacro::Erase() const {
-    return key_ && Rewrite().Erase();
+bool StoredMacro::Erase(const std::function<bool()>& first) const {
+    return key_ && Rewrite().Erase(first);
 }
 
 std::wstring StoredMacro::Read(MacroValue value) const {

@@ -57,8 +57,10 @@ public:
     bool Exists() const;
     bool IsScheduled() const { return Read(MacroValue::Scheduled) == keyword::kYes; }
 
-    // Removes the key with all its values and items.
-    [[nodiscard]] bool Erase() const;
+    // Removes the key with all its values and items. It waits for another program's rewrite as writes do, and
+    // removes nothing if that goes on; `first`, when given, runs once the macro can go, and nothing is
+    // removed when it fails.
+    [[nodiscard]] bool Erase(const std::function<bool()>& first = {}) const;
 
     std::wstring Read(MacroValue value) const;
     bool ReadFlag(MacroValue value) const;
@@ -103,7 +105,7 @@ public:
     [[nodiscard]] bool RewriteStaged(const std::function<bool()>& stage) const;
 
     // Whether a write that failed did so because another program's rewrite of this macro went on for longer
-    // than writes wait. Every write of items waits for such a rewrite.
+    // than writes wait. Every write of items, and Erase, waits for such a rewrite.
     bool IsHeldByAnotherProgram() const;
 
     // Makes the macro, which must not exist, by `make`, which makes its key whole and then writes its

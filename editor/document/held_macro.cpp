@@ -4,14 +4,29 @@
 #include "common/store/stored_macro.h"
 
 namespace orvelta::editor {
+namespace {
 
-bool ReportHeldMacro(const std::wstring& name, Prompts& prompts) {
+struct HeldText {
+    const wchar_t* done;
+    const wchar_t* advice;
+};
+
+// In the order of HeldChange.
+constexpr HeldText kHeldTexts[] = {
+    {L" was not saved", L"Your change is still here: please, save it again later."},
+    {L" was not deleted", L"Please, delete it again later."},
+};
+
+}  // namespace
+
+bool ReportHeldMacro(const std::wstring& name, Prompts& prompts, HeldChange change) {
     if (!StoredMacro(name).IsHeldByAnotherProgram()) {
         return false;
     }
-    prompts.ReportFailure(Concat(MacroCaption(name),
-                                 L" was not saved, because another program has been saving it for too long! "
-                                 L"Your change is still here: please, save it again later."));
+    const HeldText& text = kHeldTexts[static_cast<size_t>(change)];
+    prompts.ReportFailure(Concat(MacroCaption(name), text.done,
+                                 L", because another program has been saving it for too long! ",
+                                 text.advice));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "common/store/logon_values.h"
 #include "common/store/pointer_file.h"
 #include "common/store/stored_macro.h"
+#include "editor/document/held_macro.h"
 #include "editor/document/macro_files.h"
 
 namespace orvelta::editor {
@@ -47,7 +48,8 @@ bool RemoveAutomaticStarts(const std::wstring& name, AutomaticStarts starts, Job
 }
 
 bool EraseMacro(const std::wstring& name, JobFile job) {
-    return RemoveAutomaticStarts(name, job) && StoredMacro(name).Erase();
+    // Only once the macro can go, so that a macro that another program holds up keeps its starts.
+    return StoredMacro(name).Erase([&] { return RemoveAutomaticStarts(name, job); });
 }
 
 bool EraseMacroAndFile(const std::wstring& name, const std::wstring& path, JobFile job) {
@@ -70,7 +72,9 @@ void AskAndDeleteMacro(const std::wstring& name, const std::wstring& path, JobFi
         host.OnMacroErased(std::wstring(name));
     } else {
         host.GoUpdateExBar();
-        prompts.ReportFailure(NotDeletedMessage(name));
+        if (!ReportHeldMacro(name, prompts, HeldChange::Delete)) {
+            prompts.ReportFailure(NotDeletedMessage(name));
+        }
     }
 }
 

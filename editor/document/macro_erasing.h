@@ -27,7 +27,8 @@ AutomaticStarts FindAutomaticStarts(const std::wstring& name);
 [[nodiscard]] bool RemoveAutomaticStarts(const std::wstring& name, AutomaticStarts starts,
                                          JobFile job = JobFile::Delete);
 
-// The same, and then the macro from the store.
+// The same, and then the macro from the store, once no other program's rewrite holds it up. Nothing goes
+// when that does not end.
 [[nodiscard]] bool EraseMacro(const std::wstring& name, JobFile job = JobFile::Delete);
 
 // The same, and the pointer file too if it is this macro's.

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
 #include <ostream>
 #include <vector>
 
+#include "common/store/key_names.h"
+#include "common/store/keywords.h"
 #include "common/store/macro_item.h"
+#include "common/store/rewrite_mark.h"
 #include "common/store/store_keys.h"
 #include "common/system/registry.h"
 #include "tests/support/wait.h"
@@ -39,6 +43,28 @@ inline TextList LinesOf(const std::vector<MacroItem>& items) {
         lines.push_back(Concat(item.id, L'=', FieldsOf(item)));
     }
     return lines;
+}
+
+// The field that an item key holds, by the key's place in kItemKeyNames.
+inline std::wstring FieldOfKey(const MacroItem& item, size_t key) {
+    const std::array fields{&item.module, &item.file,  &item.command, &item.target,
+                            &item.window, &item.delay, &item.wait,    &item.overwrite};
+    return key < fields.size() ? *fields[key] : (item.skip ? keyword::kSkip : L"");
+}
+
+// Writes the items into the staged copies of the item keys from `firstKey` to before `endKey` (places in
+// kItemKeyNames) of the macro's key, as a rewrite stages them.
+[[nodiscard]] inline bool StageItemKeys(HKEY root, const std::wstring& macroKey,
+                                        const std::vector<MacroItem>& items, size_t firstKey, size_t endKey) {
+    for (size_t key = firstKey; key < endKey; ++key) {
+        const std::wstring staged = Concat(macroKey, L'\\', StagedKeyName(kItemKeyNames.at(key)));
+        for (const MacroItem& item : items) {
+            if (!WriteRegString(root, staged, item.id, FieldOfKey(item, key))) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 // Makes a macro, or one sub key of it, volatile. The registry refuses ordinary keys below such a key, so

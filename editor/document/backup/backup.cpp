@@ -1,6 +1,7 @@
 #include "editor/document/backup/backup.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "common/store/key_names.h"
 #include "common/store/rewrite_mark.h"
@@ -13,65 +14,31 @@
 namespace orvelta::editor {
 namespace {
 
-// The macro's tree where a rewrite stages it beside the macro, with every item key, so that those that the
-// backup lacks go too.
-KeyTree StagedTree(const KeyTree& tree) {
-    KeyTree staged{{StagedPath(L"")}};
-    for (const wchar_t* itemKey : kItemKeyNames) {
-        staged.push_back({StagedPath(Concat(L'\\', itemKey))});
-    }
-    for (const TreeKey& key : tree) {
-        staged.push_back({StagedPath(key.path), key.values});
-    }
-    return staged;
-}
-
-// Without a registry editor, or where it cannot be started, the trees are written here.
-bool Stage(const std::wstring& key, const KeyTree& staged, const RegistryEditor* regedit) {
-    const bool imported = regedit && regedit->Import(FormatRegistryExport(staged, key));
-    return std::ranges::all_of(SplitAtRoot(staged).branches, [&](const auto& branch) {
-        const StoredTree stored(Hive::User, Concat(key, L'\\', branch.first));
-        return imported ? stored.Holds(branch.second) : stored.Replace(branch.second);
-    });
-}
-
 bool IsStored(const std::wstring& subject, const KeyTree& tree) {
     const std::optional<KeyTree> stored = ReadWholeMacros(subject);
     return stored && HoldsExactly(*stored, tree);
 }
 
-// The old macro stays whole until the new one is, so that neither a forced end nor a run meanwhile finds a
-// part of either. An empty tree is a macro that does not exist.
-bool ReplaceMacro(const std::wstring& name, const KeyTree& tree, const RegistryEditor* regedit) {
-    const StoredMacro macro(name);
-    const std::optional<std::wstring> key = NamedKey(kMacrosKey, name);
-    if (!key || tree.empty()) {
-        return key && macro.Erase();
-    }
-    const KeyTree staged = StagedTree(tree);
-    return macro.RewriteStaged([&] { return Stage(*key, staged, regedit); }) && IsStored(name, tree);
-}
+// Writes one macro's tree; an empty tree is a macro that does not exist.
+using MacroWriter = std::function<bool(const std::wstring& name, const KeyTree& tree)>;
 
 // Macro by macro, so that each is whole whenever this is cut off.
-bool ReplaceAllMacros(const KeyTree& tree, const RegistryEditor* regedit) {
+bool ReplaceAllMacros(const KeyTree& tree, const MacroWriter& write) {
     const SplitKeyTree split = SplitAtRoot(tree);
     const auto inTree = [&](const std::wstring& name) {
         return std::ranges::any_of(split.branches,
                                    [&](const auto& branch) { return EqualsNoCase(branch.first, name); });
     };
-    return std::ranges::all_of(
-               split.branches,
-               [&](const auto& branch) { return ReplaceMacro(branch.first, branch.second, regedit); }) &&
-           std::ranges::all_of(
-               ListMacroNames(),
-               [&](const std::wstring& name) { return inTree(name) || StoredMacro(name).Erase(); }) &&
+    return std::ranges::all_of(split.branches,
+                               [&](const auto& branch) { return write(branch.first, branch.second); }) &&
+           std::ranges::all_of(ListMacroNames(),
+                               [&](const std::wstring& name) { return inTree(name) || write(name, {}); }) &&
            StoredTree(Hive::User, kMacrosKey).ReplaceRootValues(split.rootValues) &&
            IsStored(kAllMacros, tree);
 }
 
-bool Replace(const Backup& backup, const KeyTree& tree, const RegistryEditor* regedit) {
-    return backup.subject == kAllMacros ? ReplaceAllMacros(tree, regedit)
-                                        : ReplaceMacro(backup.subject, tree, regedit);
+bool Replace(const Backup& backup, const KeyTree& tree, const MacroWriter& write) {
+    return backup.subject == kAllMacros ? ReplaceAllMacros(tree, write) : write(backup.subject, tree);
 }
 
 }  // namespace
@@ -118,10 +85,18 @@ RestoreResult RestoreBackup(const Backup& backup, const RegistryEditor& regedit)
     if (!earlier) {
         return RestoreResult::Failed;
     }
-    if (Replace(backup, WholeMacrosOfBackup(backup.subject, backup.tree), &regedit)) {
+    const auto restore = [&](const std::wstring& name, const KeyTree& tree) {
+        return WriteWholeMacro(Hive::User, name, tree, &regedit);
+    };
+    if (Replace(backup, WholeMacrosOfBackup(backup.subject, backup.tree), restore)) {
         return RestoreResult::Restored;
     }
-    return IsStored(backup.subject, *earlier) || Replace(backup, *earlier, nullptr) ? RestoreResult::Failed
+    // A macro that is still as it was stays untouched: another program's rewrite of it, which a write would
+    // wait for in vain, may be what the restore failed on.
+    const auto putBack = [&](const std::wstring& name, const KeyTree& tree) {
+        return IsStored(name, tree) || WriteWholeMacro(Hive::User, name, tree);
+    };
+    return IsStored(backup.subject, *earlier) || Replace(backup, *earlier, putBack) ? RestoreResult::Failed
                                                                                     : RestoreResult::Damaged;
 }
 

@@ -4,7 +4,10 @@
 
 #include "common/store/key_names.h"
 #include "common/store/macro_rewrite.h"
+#include "common/store/rewrite_mark.h"
+#include "common/store/stored_macro.h"
 #include "editor/document/backup/backup_file.h"
+#include "editor/document/backup/registry_export.h"
 #include "editor/document/backup/stored_tree.h"
 
 namespace orvelta::editor {
@@ -58,20 +61,26 @@ KeyTree WholeOfCopy(const KeyTree& tree) {
     return LaidOut(tree, WasCopiedInSwap(TopKeys(tree), valueNames));
 }
 
-std::optional<KeyTree> ReadWholeMacro(const std::wstring& name) {
-    const std::optional<std::wstring> key = NamedKey(kMacrosKey, name);
-    if (!key) {
-        return std::nullopt;
+// The macro's tree where a rewrite stages it beside the macro, with every item key, so that those that the
+// tree lacks go too.
+KeyTree StagedTree(const KeyTree& tree) {
+    KeyTree staged{{StagedPath(L"")}};
+    for (const wchar_t* itemKey : kItemKeyNames) {
+        staged.push_back({StagedPath(Concat(L'\\', itemKey))});
     }
-    const StoredTree stored(Hive::User, *key);
-    std::optional<KeyTree> whole;
-    for (int attempt = 0; attempt < kReadAttempts && !whole; ++attempt) {
-        MacroRewrite(RootOf(Hive::User), name, *key).ReadSteadily([&](bool staged) {
-            const std::optional<KeyTree> tree = stored.Read();
-            whole = tree ? std::optional(LaidOut(*tree, staged)) : std::nullopt;
-        });
+    for (const TreeKey& key : tree) {
+        staged.push_back({StagedPath(key.path), key.values});
     }
-    return whole;
+    return staged;
+}
+
+// Without a registry editor, or where it cannot be started, the trees are written here.
+bool Stage(Hive hive, const std::wstring& key, const KeyTree& staged, const RegistryEditor* regedit) {
+    const bool imported = regedit && hive == Hive::User && regedit->Import(FormatRegistryExport(staged, key));
+    return std::ranges::all_of(SplitAtRoot(staged).branches, [&](const auto& branch) {
+        const StoredTree stored(hive, Concat(key, L'\\', branch.first));
+        return imported ? stored.Holds(branch.second) : stored.Replace(branch.second);
+    });
 }
 
 void AppendBranch(KeyTree& tree, const std::wstring& name, const KeyTree& branch) {
@@ -82,9 +91,40 @@ void AppendBranch(KeyTree& tree, const std::wstring& name, const KeyTree& branch
 
 }  // namespace
 
+std::optional<KeyTree> ReadWholeMacro(Hive hive, const std::wstring& name) {
+    const std::optional<std::wstring> key = NamedKey(kMacrosKey, name);
+    if (!key) {
+        return std::nullopt;
+    }
+    const StoredTree stored(hive, *key);
+    std::optional<KeyTree> whole;
+    for (int attempt = 0; attempt < kReadAttempts && !whole; ++attempt) {
+        MacroRewrite(RootOf(hive), name, *key).ReadSteadily([&](bool staged) {
+            const std::optional<KeyTree> tree = stored.Read();
+            whole = tree ? std::optional(LaidOut(*tree, staged)) : std::nullopt;
+        });
+    }
+    return whole;
+}
+
+bool WriteWholeMacro(Hive hive, const std::wstring& name, const KeyTree& tree,
+                     const RegistryEditor* regedit) {
+    const StoredMacro macro(name, hive);
+    const std::optional<std::wstring> key = NamedKey(kMacrosKey, name);
+    if (!key || tree.empty()) {
+        return key && macro.Erase();
+    }
+    const KeyTree staged = StagedTree(tree);
+    if (!macro.RewriteStaged([&] { return Stage(hive, *key, staged, regedit); })) {
+        return false;
+    }
+    const std::optional<KeyTree> written = ReadWholeMacro(hive, name);
+    return written && HoldsExactly(*written, tree);
+}
+
 std::optional<KeyTree> ReadWholeMacros(const std::wstring& subject) {
     if (subject != kAllMacros) {
-        return ReadWholeMacro(subject);
+        return ReadWholeMacro(Hive::User, subject);
     }
     if (!RegKeyExists(RootOf(Hive::User), kMacrosKey)) {
         return KeyTree();
@@ -97,7 +137,7 @@ std::optional<KeyTree> ReadWholeMacros(const std::wstring& subject) {
     for (const std::wstring& name : EnumRegSubKeys(RootOf(Hive::User), kMacrosKey)) {
         // A key that names no macro is no part of a rewrite.
         const std::optional<KeyTree> branch =
-            IsUsableName(name) ? ReadWholeMacro(name)
+            IsUsableName(name) ? ReadWholeMacro(Hive::User, name)
                                : StoredTree(Hive::User, Concat(kMacrosKey, L'\\', name)).Read();
         if (!branch) {
             return std::nullopt;

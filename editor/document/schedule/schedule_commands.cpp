@@ -10,7 +10,7 @@
 #include "common/system/error_text.h"
 #include "common/system/installation.h"
 #include "common/system/system_paths.h"
-#include "editor/document/backup/stored_tree.h"
+#include "editor/document/backup/whole_macros.h"
 #include "editor/document/macro_files.h"
 #include "editor/document/schedule/schedule_ending.h"
 
@@ -56,9 +56,9 @@ std::optional<std::wstring> TryToSchedule(const Schedule& schedule, const std::w
         return ExplainSchedulerError(job.Error(), runner);
     }
 
-    const StoredTree copy(Hive::Machine, *key);
     const bool wasScheduled = macro.IsScheduled();
-    const std::optional<KeyTree> earlierCopy = copy.Read();
+    // As readers find it, and put back in one rewrite: another editor may be refreshing the copy.
+    const std::optional<KeyTree> earlierCopy = ReadWholeMacro(Hive::Machine, name);
     if (!earlierCopy) {
         return kNoRights;
     }
@@ -70,7 +70,7 @@ std::optional<std::wstring> TryToSchedule(const Schedule& schedule, const std::w
         problem = DescribeFileError(error, jobFile, L"could not be written");
     }
     if (problem) {
-        std::ignore = copy.Replace(*earlierCopy);
+        std::ignore = WriteWholeMacro(Hive::Machine, name, *earlierCopy);
         std::ignore = wasScheduled || macro.Delete(MacroValue::Scheduled);
     }
     return problem;

@@ -51,17 +51,11 @@ std::vector<MacroItem> NewItems() {
     return FolderItems(L"dabc");
 }
 
-std::wstring FieldOf(const MacroItem& item, size_t key) {
-    const std::array fields{&item.module, &item.file,  &item.command, &item.target,
-                            &item.window, &item.delay, &item.wait,    &item.overwrite};
-    return key < fields.size() ? *fields[key] : (item.skip ? L"Skip" : L"");
-}
-
 void StageKey(size_t key, size_t count = 4) {
     const std::vector<MacroItem> items = NewItems();
     for (size_t item = 0; item < count; ++item) {
         ASSERT_TRUE(WriteRegString(HKEY_CURRENT_USER, Concat(kKey, L'\\', StagedKeyName(kItemKeys[key])),
-                                   items[item].id, FieldOf(items[item], key)));
+                                   items[item].id, FieldOfKey(items[item], key)));
     }
 }
 

@@ -71,4 +71,9 @@ TextList Editor::Details() const {
     return {labels.begin() + static_cast<ptrdiff_t>(PositionOf(labels, L"Details")) + 1, labels.end()};
 }
 
+bool Editor::IsBusy() const {
+    constexpr UINT kAnswerMs = 200;
+    return !SendMessageTimeoutW(Handle(), WM_NULL, 0, 0, SMTO_NORMAL, kAnswerMs, nullptr);
+}
+
 }  // namespace orvelta::test

@@ -54,6 +54,9 @@ public:
     // The side panel's four lines on the current macro.
     TextList Details() const;
 
+    // Busy with a command that does not let it take messages, as while it waits for another program.
+    bool IsBusy() const;
+
 private:
     explicit Editor(Program process);
 

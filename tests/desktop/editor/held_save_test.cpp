@@ -4,8 +4,8 @@
 #include "common/system/registry.h"
 #include "editor/document/backup/backup.h"
 #include "tests/desktop/editor/editor_driver.h"
+#include "tests/desktop/editor/held_rewrite.h"
 #include "tests/desktop/editor/wizard_driver.h"
-#include "tests/support/stored_items.h"
 
 // Another program that rewrites a macro hangs. Every command of the editor that waits for it gives up in the
 // end, and says so.
@@ -14,23 +14,8 @@ namespace {
 
 using namespace testing;
 
-// The editor's own patience, and some.
-constexpr auto kLongerThanTheEditorWaits = std::chrono::seconds(60);
-
-// That program is this test: alive, and not the editor.
-void HoldRewrite(const std::wstring& macro) {
-    ASSERT_TRUE(WriteRegString(
-        HKEY_CURRENT_USER, kRewritesKey, macro,
-        FormatRewriteMark({.step = RewriteStep::Writing, .serial = 5, .writer = OwnProcessStamp()})));
-}
-
 void EndRewrite(const std::wstring& macro) {
     ASSERT_TRUE(WriteRegString(HKEY_CURRENT_USER, kRewritesKey, macro, FormatRewriteMark({.serial = 5})));
-}
-
-std::wstring NotSavedMessage(const std::wstring& macro) {
-    return Concat(macro, L".ovx was not saved, because another program has been saving it for too long! ",
-                  L"Your change is still here: please, save it again later.");
 }
 
 // Not Post, which waits for the command to end.
@@ -40,23 +25,11 @@ void Click(const Editor& editor, const wchar_t* button) {
 }
 
 std::wstring AwaitBoxOfGivingUp() {
-    if (!WaitFor(IsMessageShown, kLongerThanTheEditorWaits)) {
-        Fail(L"No box after a minute");
-    }
+    WaitForBoxOfGivingUp();
     return AnswerMessage();
 }
 
-const std::vector<MacroItem> kItems{EndItem(L"a"), EndItem(L"b")};
-
-TextList StoredFiles() {
-    TextList files;
-    for (const MacroItem& item : StoredMacro(L"M").ReadItems()) {
-        files.push_back(item.file + (item.skip ? L" skipped" : L""));
-    }
-    return files;
-}
-
-// A command on the open macro M, which holds kItems, whose write waits for the rewrite of `held`.
+// A command on the open macro M, which holds kItemsOfM, whose write waits for the rewrite of `held`.
 struct WaitingCommand {
     const char* name;
     const wchar_t* held;
@@ -112,23 +85,21 @@ const WaitingCommand kCommands[] = {
 class HeldRewrite : public TestWithParam<WaitingCommand> {};
 
 TEST_P(HeldRewrite, ACommandThatGivesUpWaitingSaysSoAndKeepsTheChange) {
-    const std::wstring path = StoreMacroFile(L"M", kItems);
+    const std::wstring path = StoreMacroFile(L"M", kItemsOfM);
     ASSERT_TRUE(editor::WriteBackup(ScratchPath(L"M.ovq"), L"M") &&
                 editor::WriteBackup(ScratchPath(L"all.ovq"), std::nullopt));
-    const TextList stored = StoredFiles();
+    const TextList stored = StoredFilesOfM();
     const Editor editor(path);
-    EXPECT_EVENTUALLY(editor.List().RowCount(), kItems.size());
+    EXPECT_EVENTUALLY(editor.List().RowCount(), kItemsOfM.size());
     HoldRewrite(GetParam().held);
 
     GetParam().start(editor);
-    if (!WaitFor(IsMessageShown, kLongerThanTheEditorWaits)) {
-        Fail(L"No box after a minute");
-    }
+    WaitForBoxOfGivingUp();
     const MessageDialog box;
     Screenshot(Concat(L"held_rewrite_", GetParam().held), box);
     EXPECT_EQ(box.Message(), NotSavedMessage(GetParam().held));
     box.Answer(IDOK);
-    EXPECT_EQ(StoredFiles(), stored);
+    EXPECT_EQ(StoredFilesOfM(), stored);
     EXPECT_FALSE(StoredMacro(L"Copy").Exists());
     EXPECT_FALSE(StoredMacro(L"Shot").Exists());
 }
@@ -138,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, HeldRewrite, ValuesIn(kCommands),
 
 // Once the other program is done, the same Save stores what the window still shows.
 TEST(HeldRewrite, TheChangeThatWasNotSavedIsSavedByTheNextSave) {
-    const Editor editor(StoreMacroFile(L"M", kItems));
-    EXPECT_EVENTUALLY(editor.List().RowCount(), kItems.size());
+    const Editor editor(StoreMacroFile(L"M", kItemsOfM));
+    EXPECT_EVENTUALLY(editor.List().RowCount(), kItemsOfM.size());
     HoldRewrite(L"M");
     editor.List().Select(0);
     editor.Command({L"Edit", L"Move Down"});
@@ -150,7 +121,7 @@ TEST(HeldRewrite, TheChangeThatWasNotSavedIsSavedByTheNextSave) {
 
     EndRewrite(L"M");
     Click(editor, L"Save");
-    EXPECT_EVENTUALLY(StoredFiles(), ElementsAre(L"b skipped", L"a"));
+    EXPECT_EVENTUALLY(StoredFilesOfM(), ElementsAre(L"b skipped", L"a"));
     editor.CatchUp();
     EXPECT_FALSE(IsMessageShown());
 }

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "common/store/machine_copy.h"
+#include "common/store/rewrite_mark.h"
 #include "common/system/files.h"
 #include "common/system/registry.h"
 #include "common/system/services.h"
 #include "common/system/system_paths.h"
 #include "editor/document/backup/key_tree.h"
 #include "tests/desktop/editor/editor_driver.h"
+#include "tests/support/stored_items.h"
 
 namespace orvelta::test {
 namespace {
@@ -60,6 +62,17 @@ protected:
         EXPECT_EVENTUALLY(GetFile(job), L"earlier");
         EXPECT_THAT(CopiedItems(), ElementsAre(L"Apps1 earlier"));
         EXPECT_EQ(kMacro.Read(MacroValue::Scheduled), L"Yes");
+    }
+
+    // So that the job cannot be named. The scheduler opens each new file of its folder for a moment.
+    KernelHandle LockJob() const {
+        KernelHandle lock;
+        EXPECT_TRUE(WaitFor([&] {
+            lock.Reset(
+                CreateFileW(job.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+            return static_cast<bool>(lock);
+        }));
+        return lock;
     }
 
     const std::wstring file = StoreMacroFile(kMacro.Name(), {EndItem(L"a"), EndItem(L"b")});
@@ -139,16 +152,47 @@ TEST_F(EditorSchedule, IsAddedReplacedAndRemoved) {
 TEST_F(EditorSchedule, AJobThatCannotBeNamedIsWithdrawn) {
     SetScheduler(SERVICE_RUNNING);
     StoreEarlierSchedule();
-    // The scheduler opens each new file of its folder for a moment.
-    KernelHandle lock;
-    ASSERT_TRUE(WaitFor([&] {
-        lock.Reset(
-            CreateFileW(job.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-        return static_cast<bool>(lock);
-    }));
+    const KernelHandle lock = LockJob();
     const Editor editor(file);
     EXPECT_THAT(Add(OpenDialog(editor)), HasSubstr(L"Daily job.job\" could not be written."));
     ExpectEarlierSchedule();
+}
+
+// Another editor refreshes the copy meanwhile: that editor is this test, alive, and its rewrite has swapped
+// Module and File when scheduling begins. It goes on once the editor waits for it.
+TEST_F(EditorSchedule, AJobThatCannotBeNamedLeavesTheCopyWholeAsAnotherEditorWroteIt) {
+    SetScheduler(SERVICE_RUNNING);
+    StoreEarlierSchedule();
+    const std::wstring copyKey = Concat(kMacrosKey, L'\\', kCopy.Name());
+    std::vector<MacroItem> later{EndItem(L"c"), EndItem(L"d")};
+    for (size_t item = 0; item < later.size(); ++item) {
+        later[item].id = Concat(L"Apps", std::to_wstring(item));
+    }
+    ASSERT_TRUE(StageItemKeys(HKEY_LOCAL_MACHINE, copyKey, later, 0, kItemKeyNames.size()));
+    const auto swap = [&](size_t key) {
+        const wchar_t* itemKey = kItemKeyNames.at(key);
+        return DeleteRegKeyTree(HKEY_LOCAL_MACHINE, Concat(copyKey, L'\\', itemKey)) &&
+               RenameRegKey(HKEY_LOCAL_MACHINE, copyKey, StagedKeyName(itemKey), itemKey);
+    };
+    const auto mark = [&](RewriteStep step) {
+        return WriteRegString(HKEY_LOCAL_MACHINE, kRewritesKey, kCopy.Name(),
+                              FormatRewriteMark({.step = step, .serial = 5, .writer = OwnProcessStamp()}));
+    };
+    ASSERT_TRUE(swap(0) && swap(1) && mark(RewriteStep::Swapping));
+    const KernelHandle lock = LockJob();
+    const Editor editor(file);
+
+    Button(OpenDialog(editor), L"Add").Click();
+    ASSERT_TRUE(WaitFor([&] { return editor.IsBusy(); }));
+    for (size_t key = 2; key < kItemKeyNames.size(); ++key) {
+        ASSERT_TRUE(swap(key));
+    }
+    ASSERT_TRUE(mark(RewriteStep::Done));
+    EXPECT_THAT(AnswerMessage(), HasSubstr(L"Daily job.job\" could not be written."));
+    EXPECT_THAT(LinesOf(kCopy.ReadItems()), ElementsAreArray(LinesOf(later)));
+    EXPECT_THAT(EnumRegSubKeys(HKEY_LOCAL_MACHINE, copyKey), Each(Not(EndsWith(L".new"))));
+    EXPECT_EQ(GetFile(job), L"earlier");
+    EXPECT_EQ(kMacro.Read(MacroValue::Scheduled), L"Yes");
 }
 
 TEST_F(EditorSchedule, AMacroThatAnotherWindowDeletedIsNotScheduled) {
