@@ -15,6 +15,7 @@ struct HeldText {
 constexpr HeldText kHeldTexts[] = {
     {L" was not saved", L"Your change is still here: please, save it again later."},
     {L" was not deleted", L"Please, delete it again later."},
+    {L" was not replaced", L"Please, try again later."},
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace orvelta::editor {
 
 // What the command that gave up waiting was to do to the macro.
-enum class HeldChange { Save, Delete };
+enum class HeldChange { Save, Delete, Replace };
 
 // After a write of the macro that failed: when it gave up waiting for another program's rewrite of the
 // macro, tells the user so, and that the change or the macro is still there to try again, and returns true.

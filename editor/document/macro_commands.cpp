@@ -1,7 +1,5 @@
 #include "editor/document/macro_commands.h"
 
-#include <tuple>
-
 #include "common/store/pointer_file.h"
 #include "common/store/stored_macro.h"
 #include "common/system/files.h"
@@ -142,8 +140,10 @@ void MacroCommands::CreateMacro() {
         prompts_.ReportFailure(NotWrittenMessage(*path));
         return;
     }
-    if (replaced) {
-        std::ignore = EraseMacro(*replaced);
+    // The file names the replaced macro as before, which stays whole where it cannot go: opening it then
+    // would show its old items as the new macro.
+    if (replaced && !EraseMacro(*replaced) && ReportHeldMacro(*replaced, prompts_, HeldChange::Replace)) {
+        return;
     }
     workspace_.HandOverMacro(name, *path);
 }

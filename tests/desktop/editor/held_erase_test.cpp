@@ -8,6 +8,7 @@
 #include "editor/document/backup/backup.h"
 #include "tests/desktop/editor/editor_driver.h"
 #include "tests/desktop/editor/held_rewrite.h"
+#include "tests/desktop/editor/wizard_driver.h"
 #include "tests/support/stored_items.h"
 
 // Deleting a macro waits for another program's rewrite of it, as a save does, so that the rewrite brings
@@ -22,6 +23,11 @@ constexpr wchar_t kKeyOfM[] = LR"(Software\Orvelta\Macros\M)";
 std::wstring NotDeletedMessage(const std::wstring& macro) {
     return Concat(macro, L".ovx was not deleted, because another program has been saving it for too long! ",
                   L"Please, delete it again later.");
+}
+
+std::wstring NotReplacedMessage(const std::wstring& macro) {
+    return Concat(macro, L".ovx was not replaced, because another program has been saving it for too long! ",
+                  L"Please, try again later.");
 }
 
 void DeleteInManager(const Editor& editor) {
@@ -47,6 +53,12 @@ const ErasingCommand kErasingCommands[] = {
          AnswerMessage(IDYES);
      }},
     {"ManagersDelete", NotDeletedMessage, DeleteInManager},
+    // A new macro over the file of M, which is the macro of that name.
+    {"NewMacroOverItsFile", NotReplacedMessage,
+     [](const Editor& editor) {
+         editor.Command({L"File", L"New"});
+         ReplaceFile(MacroFilePath(L"M"));
+     }},
     // Of a backup that holds another macro as it was before, and not M. A restore fails as a whole.
     {"RestoreOfAllMacrosThatLackIt", NotSavedMessage,
      [](const Editor& editor) {
